@@ -1,0 +1,231 @@
+#include "core/address_space.h"
+
+#include <sys/mman.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+namespace mem {
+namespace {
+
+// The arena: one reservation of virtual memory that the kernel fills in as
+// it is touched. Program addresses count from ORIGIN, so none is 0 and all
+// stay below 2^31.
+constexpr uint32_t ORIGIN = 0x00100000u;
+constexpr uint32_t ARENA_BYTES = 1u << 30;
+constexpr uint32_t CHUNK_SHIFT = 16;
+constexpr uint32_t CHUNK = 1u << CHUNK_SHIFT;
+constexpr uint32_t NUM_CHUNKS = ARENA_BYTES / CHUNK;
+
+// Small blocks share chunks of one slot size; a larger block takes whole
+// chunks. Every address thus finds its block in constant time.
+constexpr uint32_t CLASS_SIZES[] = {16,   32,   48,   64,   80,    96,    112,   128,  144,
+                                    160,  176,  192,  208,  224,   240,   256,   272,  320,
+                                    384,  512,  768,  1024, 1536,  2048,  3072,  4096, 6144,
+                                    8192, 12288, 16384, 24576, 32768};
+constexpr int NUM_CLASSES = sizeof(CLASS_SIZES) / sizeof(CLASS_SIZES[0]);
+
+struct Chunk {
+  int cls = -1;                // size class of a slab chunk, -1 when not one
+  uint32_t large_first = 0;    // first chunk of a large block's run, + 1 (0: none)
+  std::vector<Block> slots;    // slab chunk: one record per slot; large: [0] in the first chunk
+};
+
+uint8_t* g_base = nullptr;
+std::vector<Chunk>* g_chunks = nullptr;
+uint32_t g_next_chunk = 0;
+std::vector<uint32_t> g_free_slots[NUM_CLASSES];
+std::map<uint32_t, std::vector<uint32_t>> g_free_runs;  // chunk count -> first chunks
+size_t g_live = 0;
+
+bool arena_ready() {
+  if (g_base) return true;
+  void* p = mmap(nullptr, ARENA_BYTES, PROT_READ | PROT_WRITE,
+                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (p == MAP_FAILED) return false;
+  g_base = static_cast<uint8_t*>(p);
+  g_chunks = new std::vector<Chunk>(NUM_CHUNKS);
+  return true;
+}
+
+int class_for(uint32_t size) {
+  for (int c = 0; c < NUM_CLASSES; ++c)
+    if (size <= CLASS_SIZES[c]) return c;
+  return -1;
+}
+
+inline uint32_t chunk_of(uint32_t addr) { return (addr - ORIGIN) >> CHUNK_SHIFT; }
+inline uint32_t chunk_addr(uint32_t chunk) { return ORIGIN + (chunk << CHUNK_SHIFT); }
+
+bool carve(int cls) {
+  if (g_next_chunk >= NUM_CHUNKS) return false;
+  uint32_t c = g_next_chunk++;
+  Chunk& ch = (*g_chunks)[c];
+  ch.cls = cls;
+  uint32_t n = CHUNK / CLASS_SIZES[cls];
+  ch.slots.assign(n, Block{});
+  // Lowest address is handed out first.
+  for (uint32_t i = n; i-- > 0;) g_free_slots[cls].push_back(chunk_addr(c) + i * CLASS_SIZES[cls]);
+  return true;
+}
+
+Block* slot_block(uint32_t addr) {
+  if (!g_base || addr < ORIGIN || addr - ORIGIN >= ARENA_BYTES) return nullptr;
+  uint32_t c = chunk_of(addr);
+  Chunk& ch = (*g_chunks)[c];
+  if (ch.cls >= 0) {
+    uint32_t idx = (addr - chunk_addr(c)) / CLASS_SIZES[ch.cls];
+    return &ch.slots[idx];
+  }
+  if (ch.large_first) {
+    Chunk& first = (*g_chunks)[ch.large_first - 1];
+    return first.slots.empty() ? nullptr : &first.slots[0];
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+uint32_t alloc(uint32_t size, Kind kind) {
+  if (!arena_ready()) return 0;
+  if (size == 0) size = 1;
+  int cls = class_for(size);
+  uint32_t addr = 0;
+  if (cls >= 0) {
+    if (g_free_slots[cls].empty() && !carve(cls)) return 0;
+    addr = g_free_slots[cls].back();
+    g_free_slots[cls].pop_back();
+    std::memset(g_base + (addr - ORIGIN), 0, CLASS_SIZES[cls]);
+    *slot_block(addr) = Block{addr, size, static_cast<uint32_t>(kind)};
+  } else {
+    uint64_t need = (static_cast<uint64_t>(size) + CHUNK - 1) >> CHUNK_SHIFT;
+    uint32_t first;
+    auto it = g_free_runs.find(static_cast<uint32_t>(need));
+    if (it != g_free_runs.end() && !it->second.empty()) {
+      first = it->second.back();
+      it->second.pop_back();
+    } else {
+      if (g_next_chunk + need > NUM_CHUNKS) return 0;
+      first = g_next_chunk;
+      g_next_chunk += static_cast<uint32_t>(need);
+    }
+    for (uint32_t c = first; c < first + need; ++c) (*g_chunks)[c].large_first = first + 1;
+    addr = chunk_addr(first);
+    std::memset(g_base + (addr - ORIGIN), 0, static_cast<size_t>(need) << CHUNK_SHIFT);
+    (*g_chunks)[first].slots.assign(1, Block{addr, size, static_cast<uint32_t>(kind)});
+  }
+  ++g_live;
+  return addr;
+}
+
+bool release(uint32_t addr, uint32_t kinds) {
+  Block* b = slot_block(addr);
+  if (!b || b->kind == 0 || b->start != addr) return false;
+  if (!(b->kind & kinds) || (b->kind & K_PERMANENT)) return false;
+  uint32_t c = chunk_of(addr);
+  Chunk& ch = (*g_chunks)[c];
+  if (ch.cls >= 0) {
+    b->kind = 0;
+    b->size = 0;
+    g_free_slots[ch.cls].push_back(addr);
+  } else {
+    uint32_t need = (b->size + CHUNK - 1) >> CHUNK_SHIFT;
+    b->kind = 0;
+    b->size = 0;
+    g_free_runs[need].push_back(c);
+  }
+  --g_live;
+  return true;
+}
+
+const Block* find(uint32_t addr) {
+  Block* b = slot_block(addr);
+  if (!b || b->kind == 0) return nullptr;
+  if (addr - b->start >= b->size) return nullptr;
+  return b;
+}
+
+bool valid(uint32_t addr, uint32_t len, uint32_t kinds) {
+  const Block* b = find(addr);
+  if (!b || !(b->kind & kinds)) return false;
+  uint64_t end = static_cast<uint64_t>(addr - b->start) + len;
+  return end <= b->size;
+}
+
+uint8_t* ptr(uint32_t addr, uint32_t len, uint32_t kinds) {
+  return valid(addr, len, kinds) ? g_base + (addr - ORIGIN) : nullptr;
+}
+
+bool read32(uint32_t addr, int32_t& out, uint32_t kinds) {
+  uint8_t* p = ptr(addr, 4, kinds);
+  if (!p) return false;
+  std::memcpy(&out, p, 4);
+  return true;
+}
+
+bool write32(uint32_t addr, int32_t value, uint32_t kinds) {
+  uint8_t* p = ptr(addr, 4, kinds);
+  if (!p) return false;
+  std::memcpy(p, &value, 4);
+  return true;
+}
+
+bool read8(uint32_t addr, uint8_t& out, uint32_t kinds) {
+  uint8_t* p = ptr(addr, 1, kinds);
+  if (!p) return false;
+  out = *p;
+  return true;
+}
+
+bool write8(uint32_t addr, uint8_t value, uint32_t kinds) {
+  uint8_t* p = ptr(addr, 1, kinds);
+  if (!p) return false;
+  *p = value;
+  return true;
+}
+
+uint8_t* raw(uint32_t addr) { return g_base + (addr - ORIGIN); }
+
+size_t live_blocks() { return g_live; }
+
+namespace {
+std::vector<Routine>& routine_table() {
+  static std::vector<Routine> t(1, nullptr);
+  return t;
+}
+std::unordered_map<Routine, int32_t>& routine_ids() {
+  static std::unordered_map<Routine, int32_t> m;
+  return m;
+}
+}  // namespace
+
+int32_t routine_id(Routine fn) {
+  if (!fn) return 0;
+  auto& ids = routine_ids();
+  auto it = ids.find(fn);
+  if (it != ids.end()) return it->second;
+  auto& t = routine_table();
+  int32_t id = static_cast<int32_t>(t.size());
+  t.push_back(fn);
+  ids.emplace(fn, id);
+  return id;
+}
+
+Routine routine_of(int32_t id) {
+  auto& t = routine_table();
+  if (id <= 0 || static_cast<size_t>(id) >= t.size()) return nullptr;
+  return t[id];
+}
+
+bool call_routine(int32_t id) {
+  Routine r = routine_of(id);
+  if (!r) return false;
+  r();
+  return true;
+}
+
+}  // namespace mem

@@ -1,0 +1,85 @@
+// The program's one 32-bit address space. Everything a TARNEL88 program can
+// name by a number lives here: the built-in entries, the control records,
+// compiled words, variable storage, text buffers, arrays, raw memory blocks
+// and the texts of the main stack. Addresses are positive 32-bit values,
+// 16-byte aligned, stable within a run and the same from run to run, so that
+// programs can keep and compute them (warp address + 8, handle + 4*i).
+//
+// Every access through an address a program made is checked: it must lie in
+// one live block of a kind that the use allows. A refused access changes
+// nothing and returns false; nothing here ever touches memory outside the
+// arena.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace mem {
+
+// What a block was handed out for. The data and control rules of a word
+// name the kinds they accept as a mask of these bits.
+enum Kind : uint32_t {
+  K_TEXT = 1u << 0,       // a main-stack text (length + 3 bytes)
+  K_VAR = 1u << 1,        // `var` / `stkvar` storage, 4 bytes, never freed
+  K_VARSTRING = 1u << 2,  // `varstring` buffer, 259 bytes, never freed
+  K_ARRAY = 1u << 3,      // an integer array or matrix row block
+  K_RAW = 1u << 4,        // a raw memory block
+  K_CODE = 1u << 5,       // a compiled word's cells, never freed
+  K_ENTRY = 1u << 6,      // the table of built-in entries, never freed
+  K_CONTROL = 1u << 7,    // control records and the end marker, never freed
+  K_WORK = 1u << 8,       // system work areas (frames, buffers), never freed
+};
+constexpr uint32_t K_DATA = K_TEXT | K_VAR | K_VARSTRING | K_ARRAY | K_RAW;
+constexpr uint32_t K_ANY = 0xFFFFFFFFu;
+
+// Kinds that no one may free.
+constexpr uint32_t K_PERMANENT = K_VAR | K_VARSTRING | K_CODE | K_ENTRY | K_CONTROL | K_WORK;
+
+struct Block {
+  uint32_t start = 0;  // address of the first byte
+  uint32_t size = 0;   // bytes asked for; accesses beyond are refused
+  uint32_t kind = 0;   // one Kind bit
+};
+
+// Hands out a zeroed block of `size` bytes (at least 1). Returns 0 when the
+// arena is exhausted.
+uint32_t alloc(uint32_t size, Kind kind);
+// Frees a block through its start address. Refused (false) for an address
+// that is not the start of a live block of an allowed, freeable kind, and for
+// a block already freed.
+bool release(uint32_t addr, uint32_t kinds);
+
+// The live block that holds `addr`, or nullptr.
+const Block* find(uint32_t addr);
+// True when [addr, addr+len) lies inside one live block of an allowed kind.
+bool valid(uint32_t addr, uint32_t len, uint32_t kinds);
+
+// Checked access. Each returns false and changes nothing when refused.
+bool read32(uint32_t addr, int32_t& out, uint32_t kinds);
+bool write32(uint32_t addr, int32_t value, uint32_t kinds);
+bool read8(uint32_t addr, uint8_t& out, uint32_t kinds);
+bool write8(uint32_t addr, uint8_t value, uint32_t kinds);
+// A pointer to `len` bytes at `addr` when valid(), else nullptr.
+uint8_t* ptr(uint32_t addr, uint32_t len, uint32_t kinds);
+
+// Unchecked view of an address the system itself handed out and keeps (a
+// stack text, a work area). Callers never pass a number a program made.
+uint8_t* raw(uint32_t addr);
+inline int32_t* raw32(uint32_t addr) { return reinterpret_cast<int32_t*>(raw(addr)); }
+
+// Number of live blocks (for tests and leak checks).
+size_t live_blocks();
+
+// Routines: the performer and the records never hold machine addresses.
+// A cell that names "the routine" of a record holds a routine id, and calls
+// go through this table.
+using Routine = void (*)();
+// Registers a routine (once; the same function gets the same id) and returns
+// its id, a small positive number.
+int32_t routine_id(Routine fn);
+// The routine for an id, or nullptr when the id is not one.
+Routine routine_of(int32_t id);
+// Calls the routine with that id; false (and nothing called) for a non-routine.
+bool call_routine(int32_t id);
+
+}  // namespace mem

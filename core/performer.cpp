@@ -1,0 +1,354 @@
+#include "core/performer.h"
+
+#include <cstring>
+
+#include "core/address_space.h"
+#include "core/console.h"
+#include "core/dictionary.h"
+#include "core/reset.h"
+#include "core/stacks.h"
+#include "core/word_registry.h"
+
+int32_t performingaddress = 0;
+int32_t keldovan_performer = 0;
+int32_t tantra14 = 0;
+
+int32_t finishaddress = 0;
+int32_t a_finishfunction = 0;
+int32_t condomsaregood = 0;
+int32_t lovers_next_func = 0, lovers_maybe_func = 0, lovers_onwards_func = 0,
+        lovers_for1_func = 0, lovers_for2_func = 0, lovers_number_func = 0,
+        lovers_string_func = 0, lovers_simple_num_func = 0, lovers_var_num_func = 0,
+        lovers_rich_num_func = 0;
+int32_t startaddress = 0, start_proc_prim = 0, var_proc_prim = 0, stkvar_proc_prim = 0;
+
+namespace {
+
+// What the main loop leaves as the return cell at index 1: no code cell.
+// A resume there ends the word quietly, as `exit` does at the top level.
+constexpr int32_t MAIN_ENTRY = 0x10;
+constexpr int32_t MAIN_RESUME = MAIN_ENTRY + 4;
+
+void lovers_jump();
+void lovers_next();
+void lovers_maybe();
+void lovers_onwards();
+void lovers_for1();
+void lovers_for2();
+void lovers_number();
+void lovers_string();
+void lovers_simple_num();
+void lovers_var_num();
+void lovers_rich_num();
+
+int32_t make_record(mem::Routine r) {
+  int32_t a = static_cast<int32_t>(mem::alloc(8, mem::K_CONTROL));
+  *mem::raw32(a) = mem::routine_id(r);
+  return a;
+}
+
+// The routine id in the first field of the record at x, when x is the start
+// of a record that the performer may enter: a built-in's entry, cell 1 of a
+// defined word's block, or a control record.
+bool record_routine(int32_t x, int32_t& rid) {
+  const mem::Block* b = mem::find(static_cast<uint32_t>(x));
+  if (!b) return false;
+  uint32_t off = static_cast<uint32_t>(x) - b->start;
+  switch (b->kind) {
+    case mem::K_ENTRY:
+      if (off % 8 != 0 || off + 8 > b->size) return false;
+      break;
+    case mem::K_CODE:
+      if (off != 4 || b->size < 8) return false;
+      break;
+    case mem::K_CONTROL:
+      if (off != 0) return false;
+      break;
+    default:
+      return false;
+  }
+  rid = *mem::raw32(static_cast<uint32_t>(x));
+  return mem::routine_of(rid) != nullptr;
+}
+
+// The return cell on top of the return stack (0 when there is none).
+inline int32_t top_return() {
+  return (returnstackptr >= 1 && returnstackptr < RETURNSTACK_SLOTS) ? returnstack[returnstackptr]
+                                                                     : MAIN_ENTRY;
+}
+
+// Resume one cell after the top return cell, and pop it.
+inline void resume_after_return() {
+  performingaddress = static_cast<int32_t>(static_cast<uint32_t>(top_return()) + 4u);
+  if (returnstackptr > 0) --returnstackptr;
+}
+
+// Pops the control cell of a run-time routine and gives it back.
+inline int32_t pop_control_cell() {
+  int32_t r = top_return();
+  if (returnstackptr > 0) --returnstackptr;
+  return r;
+}
+
+inline int32_t plus(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+// Reads the operand cell at a; false (and the bad-address stop) when it is
+// not a cell of compiled code.
+bool operand(int32_t a, int32_t& v) {
+  if (mem::read32(static_cast<uint32_t>(a), v, mem::K_CODE)) return true;
+  bad_address();
+  return false;
+}
+
+}  // namespace
+
+void bad_address() {
+  telln_cstr("    BAD ADDRESS, PERFORMING STOPPED.  ");
+  chichi();
+}
+
+void init_performer_records() {
+  finishaddress = make_record(finishprocedure);
+  a_finishfunction = static_cast<int32_t>(mem::alloc(4, mem::K_CODE));
+  *mem::raw32(a_finishfunction) = finishaddress;
+  condomsaregood = make_record(lovers_jump);
+  lovers_maybe_func = make_record(lovers_maybe);
+  lovers_onwards_func = make_record(lovers_onwards);
+  lovers_for1_func = make_record(lovers_for1);
+  lovers_for2_func = make_record(lovers_for2);
+  lovers_next_func = make_record(lovers_next);
+  lovers_number_func = make_record(lovers_number);
+  lovers_string_func = make_record(lovers_string);
+  lovers_rich_num_func = make_record(lovers_rich_num);
+  lovers_simple_num_func = make_record(lovers_simple_num);
+  lovers_var_num_func = make_record(lovers_var_num);
+  startaddress = mem::routine_id(startprocedure);
+  start_proc_prim = mem::routine_id(startprocedure_primitive);
+  var_proc_prim = mem::routine_id(varprocedure_primitive);
+  stkvar_proc_prim = mem::routine_id(stkvarprocedure_primitive);
+  returnstack[1] = MAIN_ENTRY;
+}
+
+bool is_warp_address(int32_t w) {
+  int32_t rid;
+  if (!record_routine(w, rid)) return false;
+  const mem::Block* b = mem::find(static_cast<uint32_t>(w));
+  return b->kind == mem::K_ENTRY || b->kind == mem::K_CODE;
+}
+
+void startprocedure() {
+  performingaddress = plus(performingaddress, 4);
+  while (performingaddress != 0) {
+    int32_t pa = performingaddress;
+    int32_t x;
+    if (!mem::read32(static_cast<uint32_t>(pa), x, mem::K_CODE)) {
+      if (pa == MAIN_RESUME) {
+        // Resumed at the main loop's own entry: the word ends quietly.
+        performingaddress = 0;
+        return;
+      }
+      bad_address();
+      return;
+    }
+    if (x == finishaddress) {
+      resume_after_return();
+      return;
+    }
+    int32_t rid;
+    if (!record_routine(x, rid)) {
+      bad_address();
+      return;
+    }
+    if (!room_return(1)) return;
+    if (simplestkptr > SIMPLESTK_SLOTS - 1 - 11) {
+      stack_overflow();
+      return;
+    }
+    returnstack[++returnstackptr] = pa;
+    performingaddress = x;
+    keldovan_performer = rid;
+    simplestkptr += 11;
+    mem::call_routine(rid);
+    simplestkptr -= 11;
+    if (simplestkptr < 0) simplestkptr = 0;
+  }
+}
+
+void finishprocedure() {}
+
+void startprocedure_primitive() {
+  performingaddress = plus(performingaddress, 4);
+  int32_t proc;
+  if (!mem::read32(static_cast<uint32_t>(performingaddress), proc, mem::K_ENTRY) ||
+      !mem::routine_of(proc)) {
+    bad_address();
+    return;
+  }
+  tantra14 = proc;
+  mem::call_routine(proc);
+  if (performingaddress == 0) return;
+  resume_after_return();
+}
+
+void varprocedure_primitive() {
+  int32_t storage = *mem::raw32(static_cast<uint32_t>(performingaddress) + 4);
+  if (!room_var(1)) return;
+  varstk[++varstkptr] = storage;
+  resume_after_return();
+}
+
+void stkvarprocedure_primitive() {
+  int32_t storage = *mem::raw32(static_cast<uint32_t>(performingaddress) + 4);
+  if (!tostk(storage)) return;
+  resume_after_return();
+}
+
+void RIDEREVURexit() {
+  if (returnstackptr > 0) --returnstackptr;
+  performingaddress = a_finishfunction;
+}
+
+void RIDEREVURrme() {
+  if (returnstackptr > 0) --returnstackptr;
+  // Its own return cell goes over the return cell of the current word's caller.
+  if (returnstackptr >= 1 && returnstackptr + 1 < RETURNSTACK_SLOTS)
+    returnstack[returnstackptr] = returnstack[returnstackptr + 1];
+  performingaddress = a_finishfunction;
+}
+
+void performwarp(int32_t w) {
+  int32_t rid;
+  if (!record_routine(w, rid) || !is_warp_address(w)) return;
+  if (!room_return(1)) return;
+  returnstack[++returnstackptr] = performingaddress;
+  performingaddress = w;
+  keldovan_performer = rid;
+  tantra14 = rid;
+  mem::call_routine(rid);
+  if (performingaddress != 0) performingaddress = plus(performingaddress, -4);
+}
+
+void perform_from_main_loop(int32_t warp) {
+  int32_t rid;
+  if (!record_routine(warp, rid)) return;
+  returnstackptr = 1;
+  returnstack[1] = MAIN_ENTRY;
+  performingaddress = warp;
+  keldovan_performer = rid;
+  mem::call_routine(rid);
+}
+
+namespace {
+
+void lovers_jump() {
+  int32_t r = pop_control_cell();
+  int32_t off;
+  if (!operand(plus(r, 4), off)) return;
+  performingaddress = plus(r, off);
+}
+
+void lovers_next() {
+  int32_t r = pop_control_cell();
+  int32_t off;
+  if (!operand(plus(r, 4), off)) return;
+  if (simplestkptr >= 2 && simplestkptr < SIMPLESTK_SLOTS)
+    simplestk[simplestkptr] = plus(simplestk[simplestkptr], 1);
+  performingaddress = plus(r, off);
+}
+
+// The test of `maybe//` and `onwards//`: true only for the text "y".
+void branch_on_truth() {
+  int32_t r = pop_control_cell();
+  int32_t off;
+  if (!operand(plus(r, 4), off)) return;
+  bool truth = false;
+  if (morenow >= 1) {
+    truth = is_that(top(), "y");
+    pop_text();
+  }
+  performingaddress = truth ? plus(r, 8) : plus(plus(r, 4), off);
+}
+
+void lovers_maybe() { branch_on_truth(); }
+void lovers_onwards() { branch_on_truth(); }
+
+void lovers_for1() {
+  if (morenow < 1) {
+    telln_cstr(" FOR// <<<<<<<<< THE PROGRAMMER WOULD DO NICE IN SUPPLYING A NUMBER ");
+    chichi();
+    return;
+  }
+  int32_t r = pop_control_cell();
+  int32_t limit = fromstk();
+  if (!room_simple(2)) return;
+  simplestk[++simplestkptr] = limit;
+  simplestk[++simplestkptr] = 1;
+  performingaddress = plus(r, 4);
+}
+
+void lovers_for2() {
+  int32_t r = pop_control_cell();
+  int32_t off;
+  if (!operand(plus(r, 4), off)) return;
+  bool leave = true;
+  if (simplestkptr >= 2 && simplestkptr < SIMPLESTK_SLOTS) {
+    int32_t limit = simplestk[simplestkptr - 1];
+    int32_t counter = simplestk[simplestkptr];
+    leave = limit < counter;
+    if (leave) simplestkptr -= 2;
+  }
+  performingaddress = leave ? plus(plus(r, 4), off) : plus(r, 8);
+}
+
+void push_literal() {
+  int32_t r = pop_control_cell();
+  int32_t n;
+  if (!operand(plus(r, 4), n)) return;
+  if (n < 0 || n > 250 ||
+      !mem::valid(static_cast<uint32_t>(plus(r, 8)), static_cast<uint32_t>(4 * n), mem::K_CODE)) {
+    bad_address();
+    return;
+  }
+  uint8_t chars[256];
+  const int32_t* cells = mem::raw32(static_cast<uint32_t>(plus(r, 8)));
+  for (int i = 0; i < n; ++i) chars[i] = static_cast<uint8_t>(cells[i] & 0xFF);
+  if (!push_bytes(chars, n)) return;
+  performingaddress = plus(r, 8 + 4 * n);
+}
+
+void lovers_number() { push_literal(); }
+void lovers_string() { push_literal(); }
+
+void lovers_simple_num() {
+  int32_t r = pop_control_cell();
+  int32_t v;
+  if (!operand(plus(r, 4), v)) return;
+  if (!room_simple(1)) return;
+  simplestk[++simplestkptr] = v;
+  performingaddress = plus(r, 8);
+}
+
+void lovers_var_num() {
+  int32_t r = pop_control_cell();
+  int32_t v;
+  if (!operand(plus(r, 4), v)) return;
+  if (!room_var(1)) return;
+  varstk[++varstkptr] = v;
+  performingaddress = plus(r, 8);
+}
+
+void lovers_rich_num() {
+  int32_t r = pop_control_cell();
+  int32_t lo, hi;
+  if (!operand(plus(r, 4), lo) || !operand(plus(r, 8), hi)) return;
+  uint64_t bits = static_cast<uint64_t>(static_cast<uint32_t>(hi)) << 32 | static_cast<uint32_t>(lo);
+  double d;
+  std::memcpy(&d, &bits, sizeof d);
+  if (!room_rich(1)) return;
+  richstk[++richstkptr] = d;
+  performingaddress = plus(r, 12);
+}
+
+}  // namespace

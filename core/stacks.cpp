@@ -1,0 +1,109 @@
+#include "core/stacks.h"
+
+#include <cstring>
+
+#include "core/address_space.h"
+#include "core/console.h"
+#include "core/reset.h"
+
+uint32_t strstk[STRSTK_SLOTS];
+int morenow = 0;
+int32_t simplestk[SIMPLESTK_SLOTS];
+int simplestkptr = 0;
+int32_t varstk[VARSTK_SLOTS];
+int varstkptr = 0;
+double richstk[RICHSTK_SLOTS];
+int richstkptr = 0;
+int32_t returnstack[RETURNSTACK_SLOTS];
+int returnstackptr = 1;
+int32_t anastk[ANASTK_SLOTS];
+int anastkptr = 0;
+
+bool stack_overflow() {
+  static const char msg[] = "    STACK OVERFLOW, PLEASE CHECK THE PROGRAM.  ";
+  telln_cstr(msg);
+  chichi();
+  return false;
+}
+
+namespace {
+inline bool room(int ptr, int n, int slots) {
+  return n >= 0 && ptr >= 0 && static_cast<long>(ptr) + n <= slots - 1;
+}
+}  // namespace
+
+bool room_main(int n) { return room(morenow, n, STRSTK_SLOTS) || stack_overflow(); }
+bool room_simple(int n) { return room(simplestkptr, n, SIMPLESTK_SLOTS) || stack_overflow(); }
+bool room_var(int n) { return room(varstkptr, n, VARSTK_SLOTS) || stack_overflow(); }
+bool room_rich(int n) { return room(richstkptr, n, RICHSTK_SLOTS) || stack_overflow(); }
+bool room_return(int n) { return room(returnstackptr, n, RETURNSTACK_SLOTS) || stack_overflow(); }
+bool room_ana(int n) { return room(anastkptr, n, ANASTK_SLOTS) || stack_overflow(); }
+bool simple_index_ok(int i) { return (i >= 0 && i < SIMPLESTK_SLOTS) || stack_overflow(); }
+
+uint32_t new_text_block(int len) {
+  if (len < 0) len = 0;
+  if (len > 255) len = 255;
+  uint32_t a = mem::alloc(static_cast<uint32_t>(len) + 3, mem::K_TEXT);
+  if (a) mem::raw(a)[0] = static_cast<uint8_t>(len);
+  return a;
+}
+
+bool push_bytes(const uint8_t* bytes, int len) {
+  if (!room_main(1)) return false;
+  uint32_t a = new_text_block(len);
+  if (!a) return stack_overflow();
+  uint8_t* t = mem::raw(a);
+  if (t[0]) std::memcpy(t + 1, bytes, t[0]);
+  strstk[++morenow] = a;
+  return true;
+}
+
+bool push_text(const Text* t) { return push_bytes(t + 1, t[0]); }
+
+bool produce2mainstk(const char* s) {
+  size_t n = std::strlen(s);
+  return push_bytes(reinterpret_cast<const uint8_t*>(s), n > 255 ? 255 : static_cast<int>(n));
+}
+
+bool tostk(int32_t n) {
+  uint8_t t[256];
+  totext(n, t);
+  return push_text(t);
+}
+
+int32_t fromstk() {
+  if (morenow < 1) return 0;
+  int32_t v = tolongint(top());
+  pop_text();
+  return v;
+}
+
+void pop_text() {
+  if (morenow < 1) return;
+  mem::release(strstk[morenow], mem::K_TEXT);
+  strstk[morenow] = 0;
+  --morenow;
+}
+
+void replace_text_bytes(int i, const uint8_t* bytes, int len) {
+  uint32_t a = new_text_block(len);
+  if (!a) {
+    stack_overflow();
+    return;
+  }
+  uint8_t* t = mem::raw(a);
+  if (t[0]) std::memmove(t + 1, bytes, t[0]);
+  mem::release(strstk[i], mem::K_TEXT);
+  strstk[i] = a;
+}
+
+void replace_text(int i, const Text* t) {
+  uint8_t copy[256];
+  std::memcpy(copy, t, static_cast<size_t>(t[0]) + 1);
+  replace_text_bytes(i, copy + 1, copy[0]);
+}
+
+void clear_main_stack() {
+  while (morenow > 0) pop_text();
+  morenow = 0;
+}

@@ -1,0 +1,69 @@
+// The five stacks of the language and the operation stack of `@`. Index 0 of
+// each is never used; the first item goes to index 1 (2 on the return
+// stack). Every push checks its room: a full stack gives the one overflow
+// answer (a report line and the reset) and nothing is written.
+#pragma once
+
+#include <cstdint>
+
+#include "core/address_space.h"
+#include "core/text.h"
+
+constexpr int STRSTK_SLOTS = 2224;
+constexpr int SIMPLESTK_SLOTS = 10001;
+constexpr int VARSTK_SLOTS = 2224;
+constexpr int RICHSTK_SLOTS = 1112;
+constexpr int RETURNSTACK_SLOTS = 1113;
+constexpr int ANASTK_SLOTS = 680;
+
+// Main stack: addresses of texts in the address space.
+extern uint32_t strstk[STRSTK_SLOTS];
+extern int morenow;
+extern int32_t simplestk[SIMPLESTK_SLOTS];
+extern int simplestkptr;
+extern int32_t varstk[VARSTK_SLOTS];
+extern int varstkptr;
+extern double richstk[RICHSTK_SLOTS];
+extern int richstkptr;
+extern int32_t returnstack[RETURNSTACK_SLOTS];
+extern int returnstackptr;
+extern int32_t anastk[ANASTK_SLOTS];
+extern int anastkptr;
+
+// The overflow answer: "    STACK OVERFLOW, PLEASE CHECK THE PROGRAM.  " and
+// the reset. Returns false so that callers can write `return stack_overflow();`.
+bool stack_overflow();
+
+// True when n more items fit on that stack; otherwise the overflow answer.
+bool room_main(int n = 1);
+bool room_simple(int n = 1);
+bool room_var(int n = 1);
+bool room_rich(int n = 1);
+bool room_return(int n = 1);
+bool room_ana(int n = 1);
+// True when index i (already validated as >= 0 by the caller) is a slot of
+// the integer stack; otherwise the overflow answer.
+bool simple_index_ok(int i);
+
+// Main-stack texts.
+inline Text* stk(int i) { return reinterpret_cast<Text*>(mem::raw(strstk[i])); }
+inline Text* top() { return stk(morenow); }
+// A fresh text of length len (uninitialised characters) in the address
+// space; 0 when the arena is full.
+uint32_t new_text_block(int len);
+// Pushes a copy of t; false on overflow.
+bool push_text(const Text* t);
+// produce2mainstk: pushes a NUL-terminated string (cut to 255) as a text.
+bool produce2mainstk(const char* s);
+bool push_bytes(const uint8_t* bytes, int len);
+// tostk: pushes n as a fresh number text.
+bool tostk(int32_t n);
+// fromstk: pops the top number text as an integer; 0 and no change when empty.
+int32_t fromstk();
+// Frees the top text and lowers morenow (nothing when empty).
+void pop_text();
+// Puts a fresh copy of t into slot i, freeing the old text there.
+void replace_text(int i, const Text* t);
+void replace_text_bytes(int i, const uint8_t* bytes, int len);
+// Frees every text of the main stack and empties it.
+void clear_main_stack();

@@ -1,0 +1,64 @@
+// Texts and number texts. A Text is a length-prefixed byte string: byte 0
+// holds the length (0..255, unsigned), the characters follow in bytes
+// 1..length with no terminator; positions are 1-based. Builders that append
+// or insert stop at 250 characters and never write past their destination.
+//
+// Number texts are read by two rules: the integer rule of `tolongint`
+// (optional sign, decimal digits up to the first non-digit, 32-bit
+// wrap-around) and the rich rule of `leanrichenlightened`; they are written
+// as "%d" by `totext` and as "%.*g" with 12 digits by `richtotext`.
+#pragma once
+
+#include <cstdint>
+
+using Text = uint8_t;
+
+constexpr int BUILD_LIMIT = 250;
+
+inline int tlen(const Text* t) { return t[0]; }
+
+// Conversions
+int32_t tolongint(const Text* t);
+void totext(int32_t n, Text* dst);
+int richtotext(double x, Text* dst);
+double leanrichenlightened(const Text* t);
+
+// Copying and building
+void inittext(Text* dst, const char* s);
+void copyover(const Text* src, Text* dst);
+void strtolowercase(const Text* src, Text* dst);
+void to_uppercase(Text* t);
+// Appends behind the destination's end within position 250 and leaves the
+// length byte as it was. `capacity` is the size of the destination buffer;
+// nothing is written at or beyond it.
+void extendtext(Text* dst, const Text* src, int capacity = 256);
+void extendtext2(Text* dst, const char* s, int capacity = 256);
+void preceedwithchar(uint8_t c, Text* t);
+void deletech(Text* t, int p);
+void printtext(Text* t, int start, int count);
+void printtext2(const Text* src, int start, int count, Text* dst);
+
+// Comparisons and tests
+int texts_equal(const Text* a, const Text* b);
+int is_that(const Text* t, const char* s);
+int except_blanks_equals(const Text* a, const Text* b);
+int cf_except_blanks_equals(const Text* a, const Text* b);
+int cf_except_blanks_equal_suffix(const Text* whole, const Text* suffix);
+int ASCIItxtcompare(const Text* a, const Text* b);
+int ASCIIcfcompare(const Text* a, const Text* b);
+int check_if_spaces(const Text* t);
+
+// Searches in the scanner's current line `textline`.
+int lookfor_textline(int p, uint8_t c);
+int locatespace_intextline(int p);
+int findchar(const uint8_t* buf, int n, const Text* pattern);
+
+// Small helpers
+int rffg1(int n);
+float min(float a, float b);
+float max(float a, float b);
+void rotate(uint8_t* p1, uint8_t* p2, uint8_t* p3, uint8_t* p4, uint8_t* p5, uint8_t* p6,
+            uint8_t* p7, uint8_t* p8, uint8_t* p9);
+
+// A NUL-terminated copy of a text's characters (into a 256-byte buffer).
+const char* text_cstr(const Text* t, char* buf256);

@@ -1,0 +1,20 @@
+// Built-in word procedures are bound to their names here. Each word module
+// binds its procedures with a static object:
+//
+//     static const WordBinding bind_add("add", RIDEREVURadd);
+//
+// The dictionary registers the 838 built-in names in their fixed order at
+// start-up and takes each name's procedure from these bindings; an alias
+// takes the procedure of the first word of its group, so only that word is
+// bound. A name that nothing binds yet gets the placeholder procedure, which
+// says so.
+#pragma once
+
+using WordProc = void (*)();
+
+struct WordBinding {
+  WordBinding(const char* name, WordProc proc);
+};
+
+// The procedure bound to a name, or nullptr.
+WordProc bound_procedure(const char* name);

@@ -1,0 +1,512 @@
+#include "host/conio.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <string>
+
+#include "host/cp437.h"
+
+namespace host {
+namespace {
+
+// ---- terminal state ------------------------------------------------------
+
+bool g_inited = false;
+bool g_in_tty = false;
+bool g_out_tty = false;
+bool g_raw = false;
+struct termios g_saved_termios;
+void (*g_input_end)() = nullptr;
+bool g_input_ended = false;
+bool g_ending = false;
+
+std::deque<int> g_keys;       // decoded keys waiting to be read
+std::string g_inbuf;          // raw bytes read from stdin, not decoded yet
+bool g_eof = false;           // stdin has reached its end
+
+void write_all(int fd, const char* p, size_t n) {
+  while (n > 0) {
+    ssize_t w = ::write(fd, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    p += w;
+    n -= static_cast<size_t>(w);
+  }
+}
+
+void set_raw(bool on) {
+  if (!g_in_tty) return;
+  if (on && !g_raw) {
+    struct termios t = g_saved_termios;
+    t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+    t.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR);
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &t);
+    g_raw = true;
+  } else if (!on && g_raw) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_termios);
+    g_raw = false;
+  }
+}
+
+const char kResetLook[] = "\x1b[0m\x1b[?25h";
+// Set once colours or the cursor were changed, so that only then the end
+// puts the terminal's look back.
+bool g_look_changed = false;
+
+void fatal_signal(int sig) {
+  // Only async-signal-safe calls: give the terminal back, then die as the
+  // signal asks.
+  if (g_raw) tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_termios);
+  if (g_out_tty && g_look_changed) write_all(STDOUT_FILENO, kResetLook, sizeof kResetLook - 1);
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
+// ---- shadow screen -------------------------------------------------------
+
+uint8_t g_chars[SCREEN_ROWS][SCREEN_COLS];
+uint8_t g_attrs[SCREEN_ROWS][SCREEN_COLS];
+int g_col = 1, g_row = 1;
+int g_fg = 7, g_bg = 0;
+
+inline uint8_t current_attr() { return static_cast<uint8_t>((g_bg & 7) << 4 | (g_fg & 15)); }
+
+void shadow_clear() {
+  for (int r = 0; r < SCREEN_ROWS; ++r)
+    for (int c = 0; c < SCREEN_COLS; ++c) {
+      g_chars[r][c] = ' ';
+      g_attrs[r][c] = current_attr();
+    }
+  g_col = g_row = 1;
+}
+
+void shadow_scroll_rows(int first, int last) {  // 1-based, moves first+1..last up
+  for (int r = first; r < last; ++r) {
+    std::memcpy(g_chars[r - 1], g_chars[r], SCREEN_COLS);
+    std::memcpy(g_attrs[r - 1], g_attrs[r], SCREEN_COLS);
+  }
+  std::memset(g_chars[last - 1], ' ', SCREEN_COLS);
+  std::memset(g_attrs[last - 1], current_attr(), SCREEN_COLS);
+}
+
+void shadow_newline() {
+  g_col = 1;
+  if (g_row < SCREEN_ROWS)
+    ++g_row;
+  else
+    shadow_scroll_rows(1, SCREEN_ROWS);
+}
+
+void shadow_put(uint8_t c) {
+  switch (c) {
+    case '\n': shadow_newline(); return;
+    case '\r': g_col = 1; return;
+    case '\b': if (g_col > 1) --g_col; return;
+    case '\a': return;
+    case '\t': g_col = ((g_col - 1) / 8 + 1) * 8 + 1; if (g_col > SCREEN_COLS) shadow_newline(); return;
+    default: break;
+  }
+  g_chars[g_row - 1][g_col - 1] = c;
+  g_attrs[g_row - 1][g_col - 1] = current_attr();
+  if (++g_col > SCREEN_COLS) shadow_newline();
+}
+
+// ANSI colour numbers for the PC's 16 text colours.
+const int kAnsiOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+void emit(const char* s) {
+  if (!g_out_tty) return;
+  g_look_changed = true;
+  std::fputs(s, stdout);
+}
+
+void emit_colours() {
+  if (!g_out_tty) return;
+  g_look_changed = true;
+  int fg = g_fg & 15, bg = g_bg & 7;
+  char seq[48];
+  std::snprintf(seq, sizeof seq, "\x1b[0;%d;%dm", (fg & 8 ? 90 : 30) + kAnsiOf[fg & 7],
+                40 + kAnsiOf[bg]);
+  std::fputs(seq, stdout);
+}
+
+// ---- input ---------------------------------------------------------------
+
+// Reads what stdin has without waiting (timeout 0) or waits up to timeout_ms
+// (-1 for ever). Returns true when bytes were added; sets g_eof at the end.
+bool fill_input(int timeout_ms) {
+  if (g_eof) return false;
+  struct pollfd p{STDIN_FILENO, POLLIN, 0};
+  for (;;) {
+    int r = poll(&p, 1, timeout_ms);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      g_eof = true;
+      return false;
+    }
+    if (r == 0) return false;
+    break;
+  }
+  char chunk[512];
+  ssize_t n;
+  do {
+    n = ::read(STDIN_FILENO, chunk, sizeof chunk);
+  } while (n < 0 && errno == EINTR);
+  if (n <= 0) {
+    g_eof = true;
+    return false;
+  }
+  g_inbuf.append(chunk, static_cast<size_t>(n));
+  return true;
+}
+
+struct EscapeKey {
+  const char* seq;
+  int scan;
+};
+// Terminal escape sequences and the PC scan codes they stand for.
+const EscapeKey kEscapes[] = {
+    {"[A", 72},   {"[B", 80},   {"[C", 77},   {"[D", 75},   {"[H", 71},   {"[F", 79},
+    {"OA", 72},   {"OB", 80},   {"OC", 77},   {"OD", 75},   {"OH", 71},   {"OF", 79},
+    {"[1~", 71},  {"[4~", 79},  {"[2~", 82},  {"[3~", 83},  {"[5~", 73},  {"[6~", 81},
+    {"OP", 59},   {"OQ", 60},   {"OR", 61},   {"OS", 62},   {"[11~", 59}, {"[12~", 60},
+    {"[13~", 61}, {"[14~", 62}, {"[15~", 63}, {"[17~", 64}, {"[18~", 65}, {"[19~", 66},
+    {"[20~", 67}, {"[21~", 68}, {"[23~", 133}, {"[24~", 134},
+};
+
+// Turns raw bytes into keys. On a terminal an escape sequence becomes 0 and
+// the scan code, DEL becomes Backspace; a pipe's bytes are keys as they are.
+void decode_input() {
+  while (!g_inbuf.empty()) {
+    unsigned char c = static_cast<unsigned char>(g_inbuf[0]);
+    if (!g_in_tty) {
+      g_keys.push_back(c);
+      g_inbuf.erase(0, 1);
+      continue;
+    }
+    if (c == 127) {
+      g_keys.push_back(8);
+      g_inbuf.erase(0, 1);
+      continue;
+    }
+    if (c != 27) {
+      g_keys.push_back(c);
+      g_inbuf.erase(0, 1);
+      continue;
+    }
+    // An escape: give the rest of a sequence a moment to arrive.
+    if (g_inbuf.size() == 1) fill_input(30);
+    if (g_inbuf.size() == 1 || (g_inbuf[1] != '[' && g_inbuf[1] != 'O')) {
+      g_keys.push_back(27);
+      g_inbuf.erase(0, 1);
+      continue;
+    }
+    // Collect the sequence up to its final byte.
+    size_t end = 2;
+    for (;;) {
+      while (end >= g_inbuf.size()) {
+        if (!fill_input(30)) break;
+      }
+      if (end >= g_inbuf.size()) break;
+      unsigned char b = static_cast<unsigned char>(g_inbuf[end]);
+      if (g_inbuf[1] == 'O' || (b >= 0x40 && b <= 0x7e)) break;
+      ++end;
+    }
+    if (end >= g_inbuf.size()) end = g_inbuf.size() - 1;
+    std::string seq = g_inbuf.substr(1, end);
+    g_inbuf.erase(0, end + 1);
+    int scan = -1;
+    for (const auto& e : kEscapes)
+      if (seq == e.seq) scan = e.scan;
+    if (scan >= 0) {
+      g_keys.push_back(0);
+      g_keys.push_back(scan);
+    }
+    // Unknown sequences are dropped, as a PC keyboard would not send them.
+  }
+}
+
+void input_ended() {
+  if (g_ending) return;
+  g_ending = true;
+  g_input_ended = true;
+  std::fflush(stdout);
+  if (g_input_end) g_input_end();
+  term_restore_at_exit();
+  std::exit(0);
+}
+
+}  // namespace
+
+// ---- set-up --------------------------------------------------------------
+
+void term_init() {
+  if (g_inited) return;
+  g_inited = true;
+  g_in_tty = isatty(STDIN_FILENO);
+  g_out_tty = isatty(STDOUT_FILENO);
+  shadow_clear();
+  if (g_in_tty && tcgetattr(STDIN_FILENO, &g_saved_termios) == 0) {
+    set_raw(true);
+    std::atexit(term_restore_at_exit);
+    for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+      signal(sig, fatal_signal);
+  } else {
+    g_in_tty = false;
+  }
+}
+
+void term_suspend() {
+  std::fflush(stdout);
+  set_raw(false);
+}
+
+void term_resume() { set_raw(true); }
+
+void term_restore_at_exit() {
+  std::fflush(stdout);
+  if (g_out_tty && g_look_changed) {
+    std::fputs(kResetLook, stdout);
+    std::fflush(stdout);
+  }
+  set_raw(false);
+}
+
+bool stdin_is_tty() {
+  term_init();
+  return g_in_tty;
+}
+bool stdout_is_tty() {
+  term_init();
+  return g_out_tty;
+}
+
+void set_input_end_handler(void (*handler)()) { g_input_end = handler; }
+
+// ---- keys ----------------------------------------------------------------
+
+int kbhit() {
+  term_init();
+  if (!g_keys.empty()) return 1;
+  fill_input(0);
+  decode_input();
+  if (!g_keys.empty()) return 1;
+  // On a pipe the end of input counts as a key, so that waits end.
+  return (!g_in_tty && g_eof) ? 1 : 0;
+}
+
+int kbhit_startup() {
+  term_init();
+  if (!g_in_tty) return 0;
+  return kbhit();
+}
+
+int kbhit_typed() {
+  term_init();
+  if (!g_keys.empty()) return 1;
+  fill_input(0);
+  decode_input();
+  return g_keys.empty() ? 0 : 1;
+}
+
+int wait_key(int timeout_ms) {
+  term_init();
+  if (kbhit()) return 1;
+  if (fill_input(timeout_ms)) decode_input();
+  return kbhit();
+}
+
+int getch() {
+  term_init();
+  std::fflush(stdout);
+  while (g_keys.empty()) {
+    if (g_eof) input_ended();
+    fill_input(-1);
+    decode_input();
+    if (g_keys.empty() && g_eof) input_ended();
+  }
+  int c = g_keys.front();
+  g_keys.pop_front();
+  return c;
+}
+
+void ungetch_key(int c) { g_keys.push_front(c & 0xFF); }
+void queue_key(int c) { g_keys.push_back(c & 0xFF); }
+
+int peek_typed_key() { return kbhit_typed() ? g_keys.front() : -1; }
+
+void drain_typed_keys() {
+  while (kbhit_typed()) g_keys.clear();
+}
+
+// ---- output --------------------------------------------------------------
+
+void con_write(const char* bytes, size_t n) {
+  term_init();
+  for (size_t i = 0; i < n; ++i) {
+    unsigned char c = static_cast<unsigned char>(bytes[i]);
+    shadow_put(c);
+    if (g_out_tty && c >= 128)
+      std::fputs(kCp437Upper[c - 128], stdout);
+    else
+      std::fputc(c, stdout);
+  }
+}
+
+int con_puts(const char* s) {
+  con_write(s, std::strlen(s));
+  con_write("\n", 1);
+  return 1;
+}
+
+int con_putchar(int c) {
+  char b = static_cast<char>(c);
+  con_write(&b, 1);
+  return c & 0xFF;
+}
+
+int con_vprintf(const char* fmt, va_list ap) {
+  char small[1024];
+  va_list copy;
+  va_copy(copy, ap);
+  int n = std::vsnprintf(small, sizeof small, fmt, copy);
+  va_end(copy);
+  if (n < 0) return n;
+  if (static_cast<size_t>(n) < sizeof small) {
+    con_write(small, static_cast<size_t>(n));
+  } else {
+    std::string big(static_cast<size_t>(n) + 1, '\0');
+    std::vsnprintf(big.data(), big.size(), fmt, ap);
+    con_write(big.data(), static_cast<size_t>(n));
+  }
+  return n;
+}
+
+int con_printf(const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  int n = con_vprintf(fmt, ap);
+  va_end(ap);
+  return n;
+}
+
+void con_flush() { std::fflush(stdout); }
+
+// ---- conio ---------------------------------------------------------------
+
+void clrscr() {
+  term_init();
+  shadow_clear();
+  emit_colours();
+  emit("\x1b[2J\x1b[H");
+}
+
+void gotoxy(int x, int y) {
+  term_init();
+  if (x < 1 || x > SCREEN_COLS || y < 1 || y > SCREEN_ROWS) return;
+  g_col = x;
+  g_row = y;
+  if (g_out_tty) std::printf("\x1b[%d;%dH", y, x);
+}
+
+int wherex() { return g_col; }
+int wherey() { return g_row; }
+
+void textcolor(int c) {
+  term_init();
+  g_fg = c & 15;
+  emit_colours();
+}
+
+void textbackground(int c) {
+  term_init();
+  g_bg = c & 7;
+  emit_colours();
+}
+
+void highvideo() {
+  term_init();
+  g_fg |= 8;
+  emit_colours();
+}
+
+void insline() {
+  term_init();
+  for (int r = SCREEN_ROWS; r > g_row; --r) {
+    std::memcpy(g_chars[r - 1], g_chars[r - 2], SCREEN_COLS);
+    std::memcpy(g_attrs[r - 1], g_attrs[r - 2], SCREEN_COLS);
+  }
+  std::memset(g_chars[g_row - 1], ' ', SCREEN_COLS);
+  std::memset(g_attrs[g_row - 1], current_attr(), SCREEN_COLS);
+  emit("\x1b[L");
+}
+
+void delline() {
+  term_init();
+  shadow_scroll_rows(g_row, SCREEN_ROWS);
+  emit("\x1b[M");
+}
+
+void _setcursortype(int shape) {
+  term_init();
+  switch (shape) {
+    case _NOCURSOR: emit("\x1b[?25l"); break;
+    case _SOLIDCURSOR: emit("\x1b[?25h\x1b[2 q"); break;
+    default: emit("\x1b[?25h\x1b[0 q"); break;
+  }
+}
+
+int cprintf(const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  int n = con_vprintf(fmt, ap);
+  va_end(ap);
+  return n;
+}
+
+void scroll_text_screen_up() {
+  term_init();
+  // Rows 2..25 move up; the last row keeps what it held.
+  for (int r = 1; r < SCREEN_ROWS; ++r) {
+    std::memcpy(g_chars[r - 1], g_chars[r], SCREEN_COLS);
+    std::memcpy(g_attrs[r - 1], g_attrs[r], SCREEN_COLS);
+  }
+  if (!g_out_tty) return;
+  std::fputs("\x1b[s", stdout);
+  for (int r = 1; r < SCREEN_ROWS; ++r) {
+    std::printf("\x1b[%d;1H", r);
+    for (int c = 0; c < SCREEN_COLS; ++c) {
+      unsigned char ch = g_chars[r - 1][c];
+      if (ch >= 128)
+        std::fputs(kCp437Upper[ch - 128], stdout);
+      else
+        std::fputc(ch < 32 ? ' ' : ch, stdout);
+    }
+  }
+  std::fputs("\x1b[u", stdout);
+}
+
+uint8_t shadow_char(int col, int row) {
+  if (col < 1 || col > SCREEN_COLS || row < 1 || row > SCREEN_ROWS) return 0;
+  return g_chars[row - 1][col - 1];
+}
+
+uint8_t shadow_attr(int col, int row) {
+  if (col < 1 || col > SCREEN_COLS || row < 1 || row > SCREEN_ROWS) return 0;
+  return g_attrs[row - 1][col - 1];
+}
+
+}  // namespace host

@@ -1,0 +1,82 @@
+// The text console: the terminal standing in for the PC's colour text screen
+// and keyboard. Output goes to stdout; colours, cursor moves and clears are
+// ANSI sequences only when stdout is a terminal, and a shadow copy of the
+// 80x25 screen is kept for the words that move text lines. Input comes from
+// stdin: raw mode on a terminal (DEL is Backspace, escape sequences become a
+// 0 byte followed by the PC scan code), plain bytes from a pipe or file.
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+#include <cstdint>
+
+namespace host {
+
+// Sets the terminal up (raw mode on a tty, handlers that restore it on every
+// way out). Safe to call more than once.
+void term_init();
+// Gives the terminal back to the outside world (cooked mode) before another
+// program runs or the process ends, and takes it again afterwards.
+void term_suspend();
+void term_resume();
+void term_restore_at_exit();
+
+bool stdin_is_tty();
+bool stdout_is_tty();
+
+// Called once when stdin reaches its end inside any read: the program's end
+// sequence (it does not return). Until it is set the process exits with 0.
+void set_input_end_handler(void (*handler)());
+
+// kbhit: a key waiting. On a pipe a pending byte or the end of input counts.
+int kbhit();
+// The start-up test: only a terminal can hold a key typed before the start.
+int kbhit_startup();
+// The checks that only take what is already typed: the end of input is no key.
+int kbhit_typed();
+// Waits until a key is waiting or timeout_ms has passed (-1: for ever),
+// sleeping meanwhile. Returns non-zero when a key waits.
+int wait_key(int timeout_ms);
+// Reads the next key byte (blocking). Extended keys give 0 then the scan code.
+int getch();
+// Puts a byte back to be read first.
+void ungetch_key(int c);
+// Adds a key behind those waiting (a key moved over from the graphics window).
+void queue_key(int c);
+// The next key already typed, without taking it; -1 when none is.
+int peek_typed_key();
+// Drops every key already typed.
+void drain_typed_keys();
+
+// Output. Bytes are CP437: on a terminal they show as their Unicode
+// characters, otherwise they are written as they are.
+void con_write(const char* bytes, size_t n);
+int con_puts(const char* s);        // with a newline, as puts
+int con_putchar(int c);
+int con_printf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+int con_vprintf(const char* fmt, va_list ap);
+void con_flush();
+
+// conio
+void clrscr();
+void gotoxy(int x, int y);
+int wherex();
+int wherey();
+void textcolor(int c);
+void textbackground(int c);
+void highvideo();
+void insline();
+void delline();
+enum { _NOCURSOR = 0, _SOLIDCURSOR = 1, _NORMALCURSOR = 2 };
+void _setcursortype(int shape);
+int cprintf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// Moves text rows 2..25 up by one in the screen memory; the last row stays.
+void scroll_text_screen_up();
+
+// The shadow screen, for tests and for the scroll.
+constexpr int SCREEN_COLS = 80;
+constexpr int SCREEN_ROWS = 25;
+uint8_t shadow_char(int col, int row);  // 1-based
+uint8_t shadow_attr(int col, int row);
+
+}  // namespace host

@@ -1,0 +1,45 @@
+// The platform's folders on Linux. The platform root is the setting
+// TARNEL88_ROOT, or $XDG_DATA_HOME/tarnel88 (~/.local/share/tarnel88), made on
+// first start from the skeleton tree the program ships. DOS paths map under
+// it: "\KELDO\KELDOVAN\x", "/KELDO/KELDOVAN/x" and "C:\KELDO\KELDOVAN\x" all
+// become ROOT/KELDO/KELDOVAN/x, and every name is matched without regard to
+// case, as on DOS. Relative names resolve in the working folder.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace host {
+
+// Decides the platform root and creates it from the skeleton when missing.
+// Remembers the folder the program was started in. Returns false (with a
+// message on stderr) when the root cannot be made.
+bool paths_init();
+const std::string& platform_root();
+// The folder where the program was started (before any "cd").
+const std::string& start_folder();
+
+// Maps a DOS or Linux path to the real path: separators turned, the drive
+// letter dropped, absolute paths put under the root, each existing component
+// found without regard to case; components that do not exist keep the case
+// given (so new files are made as named). "." and ".." are resolved; ".."
+// never leads above the root from inside it. A real path that already lies in
+// the root maps to itself.
+std::string map_dos_path(std::string_view dos);
+// The same with relative names resolved in `folder` (a real path) instead of
+// the working folder: a program file looked for where the program started.
+std::string map_dos_path_from(const std::string& folder, std::string_view dos);
+// How DOS shows a real folder: "C:\KELDO\KELDOVAN" inside the root, the
+// real path outside it.
+std::string dos_display_path(const std::string& real);
+// "cd": changes the process's working folder through the map. 0 on success.
+int dos_chdir(std::string_view dos);
+
+// fopen through the map. Text-mode reading ("rt", "r") reads CRLF as one LF
+// (a lone CR stays a CR); text-mode writing writes LF. Binary modes as they are.
+FILE* dos_fopen(const char* dos_name, const char* mode);
+// The same mode rules for a real path (one already mapped).
+FILE* fopen_dos_mode(const std::string& path, const char* mode);
+
+}  // namespace host

@@ -1,0 +1,32 @@
+"""A private Xvfb server for one test: `with Xvfb() as display:`."""
+
+import os
+import subprocess
+
+SKELETON = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "root")
+
+
+class Xvfb:
+    def __init__(self, size="1280x1024x24"):
+        self.size = size
+        self.proc = None
+
+    def __enter__(self):
+        read_fd, write_fd = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.size, "-nolisten", "tcp"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as f:
+            number = f.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        return ":" + number
+
+    def __exit__(self, *exc):
+        self.proc.terminate()
+        try:
+            self.proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+        return False

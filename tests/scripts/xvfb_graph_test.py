@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Graphics mode under Xvfb: `graph` opens the TARNEL88 window and `txt`
+closes it, twice in a row; with no display `graph` prints its message and
+the program goes on in text mode."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
+import xvfb  # noqa: E402
+
+
+def window_count(display):
+    r = subprocess.run(["xdotool", "search", "--name", "^TARNEL88$"], capture_output=True,
+                       env=dict(os.environ, DISPLAY=display))
+    return len(r.stdout.split())
+
+
+def wait_for(predicate, seconds=15.0):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        if predicate():
+            return True
+        time.sleep(0.1)
+    return False
+
+
+def main():
+    binary = sys.argv[1]
+    passed = failed = 0
+
+    def check(ok, what):
+        nonlocal passed, failed
+        if ok:
+            passed += 1
+            print(f"ok   {what}")
+        else:
+            failed += 1
+            print(f"FAIL {what}")
+
+    work = tempfile.mkdtemp(prefix="t88x-")
+    try:
+        root = os.path.join(work, "root")
+        shutil.copytree(xvfb.SKELETON, root)
+        with xvfb.Xvfb() as display:
+            env = dict(os.environ, DISPLAY=display, TARNEL88_ROOT=root)
+            proc = subprocess.Popen([binary], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                    stderr=subprocess.PIPE, cwd=work, env=env)
+            for round_ in (1, 2):
+                proc.stdin.write(b"graph\n")
+                proc.stdin.flush()
+                check(wait_for(lambda: window_count(display) == 1),
+                      f"graph opens the window (round {round_})")
+                proc.stdin.write(b"txt\n")
+                proc.stdin.flush()
+                check(wait_for(lambda: window_count(display) == 0),
+                      f"txt closes the window (round {round_})")
+            out, err = proc.communicate(b"bye\n", timeout=30)
+            check(proc.returncode == 0 and out == b"HI  \n \nSEE YOU SOON!\n \n",
+                  f"the run ends normally after two rounds (status {proc.returncode}, {out!r})")
+
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "XAUTHORITY")}
+        env["TARNEL88_ROOT"] = root
+        r = subprocess.run([binary], input=b"graph\ngraph\nbye\n", capture_output=True, cwd=work,
+                           env=env, timeout=30)
+        msg = b"Is your PC standard with a Vesa1-compatible videocard?"
+        check(r.returncode == 0 and r.stdout == b"HI " + msg + msg + b" \n \nSEE YOU SOON!\n \n",
+              f"without a display graph reports and text mode goes on ({r.stdout!r})")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
