@@ -17,6 +17,8 @@ optional header lines, then sections:
 
 A section's text is its lines, each ended by a newline. A section header
 ending in " -n" drops the last newline, for output that ends mid-line.
+Inside a section a leading backslash is dropped, so "\\=== x" stands for a
+line "=== x" (and "\\\\" for a line starting with one backslash).
 Lines starting with "#" before the first case are comments. One empty line
 before a "===" line separates the cases and is not part of the section.
 """
@@ -70,7 +72,9 @@ def parse(path):
             section = (parts[0], parts[1] if len(parts) > 1 else "", strip, [])
             continue
         if section is not None:
-            section[3].append(raw)
+            # A leading backslash escapes a line that would read as a header
+            # ("=== ", "--- ") or that starts with a backslash itself.
+            section[3].append(raw[1:] if raw.startswith(b"\\") else raw)
             continue
         text = raw.decode()
         if text.startswith("args:"):

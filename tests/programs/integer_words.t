@@ -273,3 +273,13 @@ rffg -1 intgreater rffg 2147483647 intltorequal stk
 HI  
 y
 y
+
+=== tops past the main stack's capacity gives the overflow answer and pushes nothing
+--- stdin
+2224 tops :never pop
+stk
+2223 tops pop
+--- stdout
+HI     STACK OVERFLOW, PLEASE CHECK THE PROGRAM.  
+ 
+1

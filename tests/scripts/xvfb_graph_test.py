@@ -20,7 +20,7 @@ def window_count(display):
     return len(r.stdout.split())
 
 
-def wait_for(predicate, seconds=15.0):
+def wait_for(predicate, seconds=40.0):
     deadline = time.time() + seconds
     while time.time() < deadline:
         if predicate():

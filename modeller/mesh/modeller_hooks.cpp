@@ -1,0 +1,44 @@
+#include "modeller/mesh/modeller_hooks.h"
+
+#include <allegro.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+
+static_assert(D_O_K == kDialogOk);
+
+namespace {
+
+// Allegro's alert when a screen exists; on the console its lines otherwise.
+int alert_or_print(const char* s1, const char* s2, const char* s3, const char* b1, const char* b2,
+                   int c1, int c2) {
+  if (screen) return alert(s1, s2, s3, b1, b2, c1, c2);
+  for (const char* s : {s1, s2, s3})
+    if (s) std::printf("%s\n", s);
+  std::fflush(stdout);
+  return 1;
+}
+
+bool allegro_screen_set() { return screen != nullptr; }
+
+// allegro_exit is safe to call when Allegro never started.
+void shut_allegro_down() { allegro_exit(); }
+
+void exit_program(int status) {
+  std::fflush(stdout);
+  std::exit(status);
+}
+
+bool allegro_shift_held() { return (key_shifts & KB_SHIFT_FLAG) != 0; }
+
+// Constant-initialised, so that the hooks are set before any code runs.
+constexpr ModellerHooks kDefaultHooks{
+    alert_or_print, allegro_screen_set, shut_allegro_down, exit_program, nullptr, nullptr, nullptr,
+    nullptr,        allegro_shift_held};
+
+}  // namespace
+
+ModellerHooks default_modeller_hooks() { return kDefaultHooks; }
+
+ModellerHooks modeller_hooks = kDefaultHooks;

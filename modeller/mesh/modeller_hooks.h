@@ -1,0 +1,43 @@
+// What the mesh workers ask of the rest of the program: the alert box, the
+// screen mode, the way back to text mode, the end of the program, the
+// refreshes of the modeller's dialog and the shift state of the keyboard.
+// The front end and the core fill these in when they start the modeller;
+// unit tests put their own in. The defaults work without the front end: the
+// alert and the screen mode ask Allegro (and are safe when it is not
+// running), text mode shuts Allegro down, the program ends with exit(), and
+// the refreshes are null (nothing to refresh). A null hook is skipped.
+#pragma once
+
+// The dialog code that keeps the modeller dialog running (Allegro's D_O_K).
+inline constexpr int kDialogOk = 0;
+
+struct ModellerHooks {
+  // Allegro's alert(): up to three lines, one or two buttons with their keys.
+  int (*alert)(const char* s1, const char* s2, const char* s3, const char* b1, const char* b2,
+               int c1, int c2);
+  // True while a graphics mode is set (the core's landscape_on).
+  bool (*graphics_mode_on)();
+  // Leaves graphics mode (the core's RIDEREVURtxt).
+  void (*text_mode)();
+  // Ends the program with this status. It must not return; a hook that does
+  // return is followed by exit().
+  void (*program_end)(int status);
+  // The refreshes of the modeller dialog: the counters, the three flat
+  // views, the items of the dialog, and a draw message to the 3D view pane.
+  void (*update_numbers)();
+  void (*redraw_constructions)();
+  void (*showalltheitems)();
+  void (*redraw_3d_pane)();
+  // True while Shift is held (bit 0 of Allegro's key_shifts).
+  bool (*shift_held)();
+};
+
+extern ModellerHooks modeller_hooks;
+
+// The defaults, for a test or a front end that wants to go back to them.
+ModellerHooks default_modeller_hooks();
+
+// Calls a refresh hook when it is set.
+inline void call_hook(void (*hook)()) {
+  if (hook) hook();
+}

@@ -1,0 +1,457 @@
+#include "modeller/mesh/tri_files.h"
+
+#include <locale.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include "host/dos_paths.h"
+#include "modeller/mesh/mesh_store.h"
+#include "modeller/mesh/modeller_hooks.h"
+#include "modeller/mesh/mouse_pointers.h"
+#include "modeller/mesh/orientation.h"
+#include "modeller/mesh/selection.h"
+
+namespace {
+
+// Results of the readers.
+constexpr int kReadOk = 0;
+constexpr int kVerticesFull = -1;
+constexpr int kCannotRead = -1;
+constexpr int kEdgesFull = -2;
+constexpr int kTrianglesFull = -3;
+constexpr int kNamesNothing = -5;
+
+// The content of a line read: at most 510 characters.
+constexpr int kLineMax = 510;
+
+// Numbers are written and read in the "C" locale, whatever the program's.
+class CLocale {
+ public:
+  CLocale() {
+    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    previous_ = c_locale ? uselocale(c_locale) : static_cast<locale_t>(0);
+  }
+  ~CLocale() {
+    if (previous_) uselocale(previous_);
+  }
+  CLocale(const CLocale&) = delete;
+  CLocale& operator=(const CLocale&) = delete;
+
+ private:
+  locale_t previous_;
+};
+
+// The busy pointer for one call, unless it was already on when the call
+// began (then it stays on for the operation that switched it on).
+class BusyPointer {
+ public:
+  BusyPointer() : started_(!waiting) {
+    if (started_) waiting_call();
+  }
+  ~BusyPointer() {
+    if (started_) waiting_done();
+  }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+
+ private:
+  bool started_;
+};
+
+class File {
+ public:
+  explicit File(FILE* f) : f_(f) {}
+  ~File() {
+    if (f_) std::fclose(f_);
+  }
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  FILE* get() const { return f_; }
+
+ private:
+  FILE* f_;
+};
+
+// Reads one line without its end (a line feed; the text-mode open has made
+// CRLF one). A longer line is cut after 510 characters and the rest is read
+// as a line of its own. False at the end of the file.
+bool read_line(FILE* f, char (&line)[kLineMax + 2]) {
+  int n = 0;
+  int c;
+  while ((c = getc_unlocked(f)) != EOF) {
+    if (c == '\n') break;
+    line[n++] = static_cast<char>(c);
+    if (n == kLineMax) {
+      const int d = getc_unlocked(f);
+      if (d != '\n' && d != EOF) ungetc(d, f);
+      break;
+    }
+  }
+  line[n] = '\0';
+  return n > 0 || c != EOF;
+}
+
+bool is_white(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+void cut_comment(char* line) {
+  if (char* hash = std::strchr(line, '#')) *hash = '\0';
+}
+
+// The fields of a data line, separated by blanks or commas. The data ends
+// at the end of the line or at any control character (a tab, a lone CR).
+class Fields {
+ public:
+  explicit Fields(const char* p) : p_(p) {}
+  // Up to `max` field starts into out; returns how many there are.
+  int take(const char** out, int max) {
+    int n = 0;
+    while (n < max) {
+      const char* f = next();
+      if (!f) break;
+      out[n++] = f;
+    }
+    return n;
+  }
+  const char* next() {
+    while (*p_ == ' ' || *p_ == ',') p_++;
+    if (!field_char(*p_)) return nullptr;
+    const char* start = p_;
+    while (field_char(*p_) && *p_ != ' ' && *p_ != ',') p_++;
+    return start;
+  }
+
+ private:
+  static bool field_char(char c) { return static_cast<unsigned char>(c) >= 0x20; }
+  const char* p_;
+};
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// An index field: optional sign, then its leading digits ("2.7" is 2, a word
+// is 0). Far beyond any index, the value stops growing.
+int64_t index_value(const char* s) {
+  bool negative = false;
+  if (*s == '+' || *s == '-') negative = *s++ == '-';
+  int64_t v = 0;
+  constexpr int64_t kFar = int64_t{1} << 40;
+  for (; is_digit(*s); s++)
+    if (v < kFar) v = v * 10 + (*s - '0');
+  return negative ? -v : v;
+}
+
+// A coordinate field: its leading decimal number (optional sign, digits with
+// an optional point, optional exponent); a field without one (a word, "inf",
+// "nan") is 0. False when the number does not fit a float.
+bool coordinate_value(const char* s, float* out) {
+  const char* q = s;
+  if (*q == '+' || *q == '-') q++;
+  int digits = 0;
+  for (; is_digit(*q); q++) digits++;
+  if (*q == '.')
+    for (q++; is_digit(*q); q++) digits++;
+  if (digits == 0) {
+    *out = 0.0f;
+    return true;
+  }
+  if (*q == 'e' || *q == 'E') {
+    const char* r = q + 1;
+    if (*r == '+' || *r == '-') r++;
+    if (is_digit(*r)) {
+      while (is_digit(*r)) r++;
+      q = r;
+    }
+  }
+  char number[kLineMax + 2];
+  const size_t len = static_cast<size_t>(q - s);
+  std::memcpy(number, s, len);
+  number[len] = '\0';
+  const double d = std::strtod(number, nullptr);
+  // Above this a float rounds to infinity.
+  constexpr double kFloatLimit = 0x1.ffffffp+127;
+  if (std::fabs(d) >= kFloatLimit) return false;
+  *out = static_cast<float>(d);
+  return true;
+}
+
+bool starts_with(const char* s, const char* prefix) {
+  return std::strncmp(s, prefix, std::strlen(prefix)) == 0;
+}
+
+// What both readers do with a data line of the mesh's sections, with the
+// bases of one read.
+class MeshAppender {
+ public:
+  explicit MeshAppender(Mesh* mesh)
+      : mesh_(mesh), vbase_(mesh->num_vertices), ebase_(mesh->num_edges), orienter_(mesh) {}
+
+  // x y z; fewer than three numbers: skipped.
+  int vertex_line(const char* data) {
+    if (mesh_->num_vertices >= mesh_->vertex_capacity - 1) return kVerticesFull;
+    const char* f[3];
+    if (Fields(data).take(f, 3) < 3) return kReadOk;
+    float x, y, z;
+    if (!coordinate_value(f[0], &x) || !coordinate_value(f[1], &y) || !coordinate_value(f[2], &z))
+      return kNamesNothing;
+    new_vertex(mesh_, x, -y, z, 0);
+    return kReadOk;
+  }
+
+  // a b, vertex numbers counted from `first`; fewer than two: `short_line`.
+  int edge_line(const char* data, int first, bool* short_line) {
+    *short_line = false;
+    if (mesh_->num_edges >= mesh_->edge_capacity - 1) return kEdgesFull;
+    const char* f[2];
+    if (Fields(data).take(f, 2) < 2) {
+      *short_line = true;
+      return kReadOk;
+    }
+    int a, b;
+    if (!vertex(index_value(f[0]) - first, &a) || !vertex(index_value(f[1]) - first, &b))
+      return kNamesNothing;
+    new_edge(mesh_, a, b, 0);
+    return kReadOk;
+  }
+
+  // Three vertex numbers, or three signed edge numbers (the third only has to
+  // be there); fewer than three: `short_line`.
+  int triangle_line(const char* data, bool by_edges, bool* short_line) {
+    *short_line = false;
+    if (mesh_->num_triangles >= mesh_->triangle_capacity - 1) return kTrianglesFull;
+    const char* f[3];
+    if (Fields(data).take(f, 3) < 3) {
+      *short_line = true;
+      return kReadOk;
+    }
+    int c[3];
+    if (by_edges) {
+      const int64_t e1 = index_value(f[0]);
+      const int64_t e2 = index_value(f[1]);
+      int i1, i2;
+      if (!edge(e1, &i1) || !edge(e2, &i2)) return kNamesNothing;
+      const MeshEdge& first = mesh_->edges[i1];
+      const MeshEdge& second = mesh_->edges[i2];
+      c[0] = e1 >= 0 ? first.ia : first.ib;
+      c[1] = e1 >= 0 ? first.ib : first.ia;
+      c[2] = second.ib == c[0] || second.ib == c[1] ? second.ia : second.ib;
+      for (int k : c)
+        if (k < 0 || k >= mesh_->num_vertices) return kNamesNothing;
+    } else {
+      for (int k = 0; k < 3; k++)
+        if (!vertex(index_value(f[k]), &c[k])) return kNamesNothing;
+    }
+    const int t = new_triangle(mesh_, c[0], c[1], c[2], 0);
+    orienter_.orient_new(t);
+    return kReadOk;
+  }
+
+  // Any number of vertex numbers joining the selection.
+  int selected_line(const char* data) {
+    Fields fields(data);
+    while (const char* f = fields.next()) {
+      int v;
+      if (!vertex(index_value(f), &v)) return kNamesNothing;
+      if (!selection_) selection_.emplace();
+      selection_->add(v);
+    }
+    return kReadOk;
+  }
+
+  // Any number of vertex numbers whose flags become exactly 1.
+  int marked_line(const char* data) {
+    Fields fields(data);
+    while (const char* f = fields.next()) {
+      int v;
+      if (!vertex(index_value(f), &v)) return kNamesNothing;
+      mesh_->vertices[v].flags = kVertexMarked;
+    }
+    return kReadOk;
+  }
+
+ private:
+  // Vertex base + n, when it names a vertex.
+  bool vertex(int64_t n, int* out) const {
+    const int64_t i = vbase_ + n;
+    if (i < 0 || i >= mesh_->num_vertices) return false;
+    *out = static_cast<int>(i);
+    return true;
+  }
+  // Edge base + |e| - 1, when it names an edge.
+  bool edge(int64_t e, int* out) const {
+    const int64_t i = ebase_ + (e < 0 ? -e : e) - 1;
+    if (i < 0 || i >= mesh_->num_edges) return false;
+    *out = static_cast<int>(i);
+    return true;
+  }
+
+  Mesh* mesh_;
+  int64_t vbase_;
+  int64_t ebase_;
+  AppendOrienter orienter_;
+  std::optional<SelectionIndex> selection_;
+};
+
+enum class Section { None, Vertices, Edges, Triangles, Marked, Selected };
+
+// A line of the lenient reader: its section header, or its data.
+int lenient_line(MeshAppender& in, char* line, Section* section, bool* by_edges) {
+  char* p = line;
+  while (is_white(*p)) p++;
+  cut_comment(p);
+  if (starts_with(p, "vert")) {
+    *section = Section::Vertices;
+  } else if (starts_with(p, "edge")) {
+    *section = Section::Edges;
+    *by_edges = true;
+  } else if (starts_with(p, "tria")) {
+    *section = Section::Triangles;
+  } else if (starts_with(p, "mark")) {
+    *section = Section::Marked;
+  } else if (starts_with(p, "sele")) {
+    *section = Section::Selected;
+  } else {
+    bool short_line;
+    switch (*section) {
+      case Section::None:
+        return kReadOk;
+      case Section::Vertices:
+        return in.vertex_line(p);
+      case Section::Edges:
+        return in.edge_line(p, 0, &short_line);
+      case Section::Triangles:
+        return in.triangle_line(p, *by_edges, &short_line);
+      case Section::Marked:
+        return in.marked_line(p);
+      case Section::Selected:
+        return in.selected_line(p);
+    }
+  }
+  return kReadOk;
+}
+
+}  // namespace
+
+int save_TRI_triangle_mesh(const Mesh* mesh, const char* path, int flags) {
+  if (!mesh || !path) return -1;
+  BusyPointer busy;
+  FILE* f = host::dos_fopen(path, "wt");
+  if (!f) return -1;
+  const CLocale c_locale;
+  std::fputs("vertices:\n", f);
+  for (int i = 0; i < mesh->num_vertices; i++) {
+    const MeshVertex& v = mesh->vertices[i];
+    std::fprintf(f, "%f %f %f\n", static_cast<double>(v.x), static_cast<double>(-v.y),
+                 static_cast<double>(v.z));
+  }
+  std::fputs("triangles:\n", f);
+  for (int i = 0; i < mesh->num_triangles; i++) {
+    const MeshTriangle& t = mesh->triangles[i];
+    std::fprintf(f, "%d %d %d\n", t.ia, t.ib, t.ic);
+  }
+  if ((flags & 1) && num_selected != 0 && unusual) {
+    std::fputs("selected:\n", f);
+    for (int k = 0; k < num_selected; k++) std::fprintf(f, "%d\n", unusual[k]);
+  }
+  if (flags & 2) {
+    bool header = false;
+    for (int i = 0; i < mesh->num_vertices; i++) {
+      if (!(mesh->vertices[i].flags & kVertexMarked)) continue;
+      if (!header) std::fputs("marked:\n", f);
+      header = true;
+      std::fprintf(f, "%d\n", i);
+    }
+  }
+  const bool write_failed = std::ferror(f) != 0;
+  const bool close_failed = std::fclose(f) != 0;
+  return write_failed || close_failed ? -1 : 0;
+}
+
+int analoadher(Mesh* mesh, const char* path) {
+  if (!mesh || !path) return kCannotRead;
+  File file(host::dos_fopen(path, "rt"));
+  if (!file.get()) return kCannotRead;
+  const CLocale c_locale;
+  MeshAppender in(mesh);
+  Section section = Section::None;
+  bool by_edges = false;
+  char line[kLineMax + 2];
+  while (read_line(file.get(), line)) {
+    const int r = lenient_line(in, line, &section, &by_edges);
+    if (r != kReadOk) return r;
+  }
+  return std::ferror(file.get()) ? kCannotRead : kReadOk;
+}
+
+int load_TRI_triangle_mesh(Mesh* mesh, const char* path) {
+  if (!mesh || !path) return kCannotRead;
+  File file(host::dos_fopen(path, "rt"));
+  if (!file.get()) return kCannotRead;
+  FILE* f = file.get();
+  const CLocale c_locale;
+  MeshAppender in(mesh);
+  char line[kLineMax + 2];
+  auto next = [&]() {
+    if (!read_line(f, line)) return false;
+    cut_comment(line);
+    return true;
+  };
+  auto at_end = [&]() { return std::ferror(f) ? kCannotRead : kReadOk; };
+  if (!next() || !starts_with(line, "vertice")) return at_end();
+  bool by_edges;
+  for (;;) {
+    if (!next()) return at_end();
+    if (starts_with(line, "trian")) {
+      by_edges = false;
+      break;
+    }
+    if (starts_with(line, "edge")) {
+      by_edges = true;
+      break;
+    }
+    const int r = in.vertex_line(line);
+    if (r != kReadOk) return r;
+  }
+  bool short_line = false;
+  if (by_edges) {
+    for (;;) {
+      if (!next()) return at_end();
+      if (starts_with(line, "face")) break;
+      const int r = in.edge_line(line, 1, &short_line);
+      if (r != kReadOk) return r;
+      if (short_line) break;
+    }
+  }
+  for (;;) {
+    if (!next()) return at_end();
+    const int r = in.triangle_line(line, by_edges, &short_line);
+    if (r != kReadOk || short_line) return r;
+  }
+}
+
+int save_undo() {
+  if (!ananow || ananow->num_triangles < 1) return 0;
+  return save_TRI_triangle_mesh(ananow, kUndoFileName, 3) == 0 ? 1 : 0;
+}
+
+int do_get_undo() {
+  if (!ananow) return 0;
+  num_selected = 0;
+  reset_mesh_pose(ananow);
+  ananow->num_vertices = 0;
+  ananow->num_triangles = 0;
+  waiting_call();
+  const int r = analoadher(ananow, kUndoFileName);
+  waiting_done();
+  const char* problem = r <= -5 ? "???mesh" : r < 0 ? "???mesh size" : nullptr;
+  if (problem && modeller_hooks.alert)
+    modeller_hooks.alert(problem, nullptr, nullptr, "ON", nullptr, 13, 0);
+  call_hook(modeller_hooks.showalltheitems);
+  call_hook(modeller_hooks.update_numbers);
+  call_hook(modeller_hooks.redraw_constructions);
+  call_hook(modeller_hooks.redraw_3d_pane);
+  return 0;
+}

@@ -1,0 +1,47 @@
+// TRI mesh files and the undo file.
+//
+// A TRI file as it is written: "vertices:", one "%f %f %f" line per vertex
+// (x, -y, z), "triangles:", one "%d %d %d" line per triangle, then with
+// flags bit 1 "selected:" and one "%d" line per selection entry (when
+// something is selected), with flags bit 2 "marked:" and one "%d" line per
+// marked vertex (when one is marked). Lines end with LF; numbers are written
+// and read in the "C" locale.
+//
+// The reader is lenient: comments after "#", leading white space, blanks or
+// commas between fields (a tab is no separator: it ends the line's data),
+// headers known by their first four letters ("vert", "edge", "tria", "mark",
+// "sele"), sections in any order, an "edges" section after which every
+// triangle line of the file gives signed 1-based edge numbers. Numbers count
+// from what the mesh held before the file: vertex base + n, edge base +
+// |e| - 1. Coordinates are decimal numbers; indexes are their leading digits.
+#pragma once
+
+struct Mesh;
+
+inline constexpr const char* kUndoFileName = "undotri.txt";
+
+// Writes the mesh: 0, or -1 when the file cannot be opened or written. Shows
+// the busy pointer while it works, unless it is already on.
+int save_TRI_triangle_mesh(const Mesh* mesh, const char* path, int flags);
+
+// Appends the file to the mesh, its "selected" entries to the selection and
+// sets its marks; every appended triangle is oriented against its oriented
+// neighbours at once. 0 at the end of the file; -1 when the file cannot be
+// opened (or read) or the vertices are full, -2 the edges are full, -3 the
+// triangles are full, -5 a number names nothing in the mesh or a coordinate
+// does not fit a float. What was read before a failure stays.
+int analoadher(Mesh* mesh, const char* path);
+
+// The older, strict reader of the same layout (headers in fixed places):
+// 0, -1, -2, -3 or -5 as analoadher.
+int load_TRI_triangle_mesh(Mesh* mesh, const char* path);
+
+// The undo save: when the live mesh has triangles, writes it with its
+// selection and marks to "undotri.txt". 1 when the file was written on this
+// call, else 0.
+int save_undo();
+
+// "&Get back, maybe": empties the live mesh and the selection, resets its
+// pose and reads "undotri.txt" back (the edge list stays as it was). Shows
+// "???mesh" or "???mesh size" when the read fails, refreshes, returns 0.
+int do_get_undo();

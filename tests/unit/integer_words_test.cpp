@@ -1,0 +1,102 @@
+// The integer words' handling of the main stack: every consumed text is
+// freed, a kept operand is the same block, and every result is a fresh
+// block of exactly its length + 3 bytes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/address_space.h"
+#include "core/stacks.h"
+#include "words/numbers/integer_words.h"
+
+namespace {
+
+class IntegerWordsStack : public ::testing::Test {
+ protected:
+  void SetUp() override { clear_main_stack(); }
+  void TearDown() override { clear_main_stack(); }
+
+  void push(std::initializer_list<const char*> texts) {
+    for (const char* t : texts) ASSERT_TRUE(produce2mainstk(t));
+  }
+  std::vector<std::string> texts() const {
+    std::vector<std::string> v;
+    for (int i = 1; i <= morenow; ++i)
+      v.emplace_back(reinterpret_cast<const char*>(stk(i) + 1), stk(i)[0]);
+    return v;
+  }
+  // Every slot holds a live text block of exactly length + 3 bytes.
+  void expect_exact_blocks() const {
+    for (int i = 1; i <= morenow; ++i) {
+      const mem::Block* b = mem::find(strstk[i]);
+      ASSERT_NE(b, nullptr) << "slot " << i;
+      EXPECT_EQ(b->start, strstk[i]);
+      EXPECT_EQ(b->kind, mem::K_TEXT);
+      EXPECT_EQ(b->size, stk(i)[0] + 3u) << "slot " << i;
+    }
+  }
+};
+
+using V = std::vector<std::string>;
+
+TEST_F(IntegerWordsStack, ResultsTakeTheDeepestSlotAndOperandsAreFreed) {
+  const struct {
+    void (*word)();
+    std::initializer_list<const char*> before;
+    V after;
+  } cases[] = {
+      {RIDEREVURadd, {"x", "3", "4"}, {"x", "7"}},
+      {RIDEREVURsub, {"7", "2"}, {"5"}},
+      {RIDEREVURinc, {"x", "2147483647"}, {"x", "-2147483648"}},
+      {RIDEREVURheal, {"+007x"}, {"7"}},
+      {RIDEREVURbothmul, {"0", "1", "2", "10"}, {"0", "10", "20"}},
+      {RIDEREVURbothdiv, {"9", "4", "0"}, {"9", "4"}},
+      {RIDEREVURwith, {"5", "6", "9"}, {"n"}},
+      {RIDEREVURintequal, {"12x", "12"}, {"y"}},
+      {RIDEREVURfact, {"0"}, {"-1"}},
+      {RIDEREVURhex, {"-2147483648"}, {"-80000000"}},
+      {RIDEREVURtops, {"x", "3"}, {"x", "1", "1", "1"}},
+      {RIDEREVURos, {"x", "-2"}, {"x"}},
+      {RIDEREVURtest, {"3", "3"}, {"y"}},
+      {RIDEREVURaffirm, {"0"}, {"n"}},
+      {RIDEREVURadd, {"5"}, {"5"}},
+      {RIDEREVURbothadd, {"1", "2"}, {"1", "2"}},
+  };
+  for (const auto& c : cases) {
+    clear_main_stack();
+    const size_t live_before = mem::live_blocks();
+    push(c.before);
+    c.word();
+    EXPECT_EQ(texts(), c.after);
+    expect_exact_blocks();
+    // Nothing allocated beyond the results, nothing freed twice.
+    EXPECT_EQ(mem::live_blocks(), live_before + c.after.size());
+  }
+}
+
+TEST_F(IntegerWordsStack, KeptOperandsStayTheSameBlock) {
+  push({"+5x"});
+  const uint32_t n = strstk[1];
+  RIDEREVURaffirm();
+  ASSERT_EQ(texts(), (V{"+5x", "y"}));
+  EXPECT_EQ(strstk[1], n);
+
+  clear_main_stack();
+  push({"07", "1", "9"});
+  const uint32_t x = strstk[1];
+  RIDEREVURrange();
+  ASSERT_EQ(texts(), (V{"07", "y"}));
+  EXPECT_EQ(strstk[1], x);
+
+  clear_main_stack();
+  push({"07", "8"});
+  const uint32_t a = strstk[1];
+  RIDEREVURtest();
+  ASSERT_EQ(texts(), (V{"07", "n"}));
+  EXPECT_EQ(strstk[1], a);
+  expect_exact_blocks();
+}
+
+}  // namespace

@@ -1,0 +1,301 @@
+// Integer words on number texts. Every word checks that the main stack
+// holds its operands (otherwise it does nothing), reads them from the top
+// down by the integer reading rule, freeing each consumed text as soon as
+// it has been read, and then pushes its results as fresh texts, so that
+// they fill consecutive slots from the deepest consumed one upward.
+#include "words/numbers/integer_words.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "core/stacks.h"
+#include "core/text.h"
+#include "core/word_registry.h"
+#include "words/numbers/int32_arith.h"
+
+namespace A = int32_arith;
+
+namespace {
+
+bool push_truth(bool yes) {
+  const uint8_t c = yes ? 'y' : 'n';
+  return push_bytes(&c, 1);
+}
+
+bool push_chars(const char* chars) { return produce2mainstk(chars); }
+
+// ( n -- m )
+template <typename F>
+void one_number(F f) {
+  if (morenow < 1) return;
+  const int32_t n = fromstk();
+  tostk(f(n));
+}
+
+// ( a b -- c )
+template <typename F>
+void two_numbers(F f) {
+  if (morenow < 2) return;
+  const int32_t b = fromstk();
+  const int32_t a = fromstk();
+  tostk(f(a, b));
+}
+
+// ( x y k -- x' y' )
+template <typename F>
+void both_numbers(F f) {
+  if (morenow < 3) return;
+  const int32_t k = fromstk();
+  const int32_t y = fromstk();
+  const int32_t x = fromstk();
+  if (tostk(f(x, k))) tostk(f(y, k));
+}
+
+// ( a b -- f )
+template <typename F>
+void compare(F f) {
+  if (morenow < 2) return;
+  const int32_t b = fromstk();
+  const int32_t a = fromstk();
+  push_truth(f(a, b));
+}
+
+// ( n -- f )
+template <typename F>
+void predicate(F f) {
+  if (morenow < 1) return;
+  const int32_t n = fromstk();
+  push_truth(f(n));
+}
+
+// ( n -- c1 .. cn ): n fresh copies of a one-character text.
+void several(const char* chars) {
+  if (morenow < 1) return;
+  const int32_t n = fromstk();
+  if (n <= 0 || !room_main(n)) return;
+  for (int32_t i = 0; i < n; ++i)
+    if (!push_chars(chars)) return;
+}
+
+}  // namespace
+
+void RIDEREVURinc() { one_number([](int32_t n) { return A::add(n, 1); }); }
+void RIDEREVURinc4() { one_number([](int32_t n) { return A::add(n, 4); }); }
+void RIDEREVURinc8() { one_number([](int32_t n) { return A::add(n, 8); }); }
+void RIDEREVURinc12() { one_number([](int32_t n) { return A::add(n, 12); }); }
+void RIDEREVURinc16() { one_number([](int32_t n) { return A::add(n, 16); }); }
+void RIDEREVURinc20() { one_number([](int32_t n) { return A::add(n, 20); }); }
+void RIDEREVURinc24() { one_number([](int32_t n) { return A::add(n, 24); }); }
+void RIDEREVURinc28() { one_number([](int32_t n) { return A::add(n, 28); }); }
+void RIDEREVURinc32() { one_number([](int32_t n) { return A::add(n, 32); }); }
+void RIDEREVURinc36() { one_number([](int32_t n) { return A::add(n, 36); }); }
+void RIDEREVURinc40() { one_number([](int32_t n) { return A::add(n, 40); }); }
+void RIDEREVURinc44() { one_number([](int32_t n) { return A::add(n, 44); }); }
+void RIDEREVURinc48() { one_number([](int32_t n) { return A::add(n, 48); }); }
+void RIDEREVURadd4() { one_number([](int32_t n) { return A::add(n, 4); }); }
+void RIDEREVURdec() { one_number([](int32_t n) { return A::sub(n, 1); }); }
+void RIDEREVURdec4() { one_number([](int32_t n) { return A::sub(n, 4); }); }
+void RIDEREVURsub4() { one_number([](int32_t n) { return A::sub(n, 4); }); }
+void RIDEREVURtwice() { one_number([](int32_t n) { return A::add(n, n); }); }
+void RIDEREVURmul2() { one_number([](int32_t n) { return A::shift_left(n, 1); }); }
+void RIDEREVURmul4() { one_number([](int32_t n) { return A::shift_left(n, 2); }); }
+void RIDEREVURmul8() { one_number([](int32_t n) { return A::shift_left(n, 3); }); }
+void RIDEREVURmul16() { one_number([](int32_t n) { return A::shift_left(n, 4); }); }
+void RIDEREVURmul8bt() { one_number([](int32_t n) { return A::shift_left(n, 8); }); }
+void RIDEREVURmul16bt() { one_number([](int32_t n) { return A::shift_left(n, 16); }); }
+void RIDEREVURdiv2() { one_number([](int32_t n) { return A::shift_right(n, 1); }); }
+void RIDEREVURdiv4() { one_number([](int32_t n) { return A::shift_right(n, 2); }); }
+void RIDEREVURdiv8() { one_number([](int32_t n) { return A::shift_right(n, 3); }); }
+void RIDEREVURdiv16() { one_number([](int32_t n) { return A::shift_right(n, 4); }); }
+void RIDEREVURdiv8bt() { one_number([](int32_t n) { return A::shift_right(n, 8); }); }
+void RIDEREVURdiv16bt() { one_number([](int32_t n) { return A::shift_right(n, 16); }); }
+void RIDEREVURmod2() { one_number([](int32_t n) { return A::mod(n, 2); }); }
+void RIDEREVURmod4() { one_number([](int32_t n) { return A::mod(n, 4); }); }
+void RIDEREVURmod8() { one_number([](int32_t n) { return A::mod(n, 8); }); }
+void RIDEREVURmod16() { one_number([](int32_t n) { return A::mod(n, 16); }); }
+void RIDEREVURmod8bt() { one_number([](int32_t n) { return A::mod(n, 256); }); }
+void RIDEREVURmod16bt() { one_number([](int32_t n) { return A::mod(n, 65536); }); }
+void RIDEREVURsquare() { one_number([](int32_t n) { return A::mul(n, n); }); }
+void RIDEREVURhundreth() { one_number([](int32_t n) { return A::mul(n, 100); }); }
+void RIDEREVURabs() { one_number([](int32_t n) { return A::abs(n); }); }
+void RIDEREVURnegate() { one_number([](int32_t n) { return A::neg(n); }); }
+// Any text becomes the clean "%d" form of what the integer rule reads in it.
+void RIDEREVURheal() { one_number([](int32_t n) { return n; }); }
+
+void RIDEREVURadd() { two_numbers([](int32_t a, int32_t b) { return A::add(a, b); }); }
+void RIDEREVURsub() { two_numbers([](int32_t a, int32_t b) { return A::sub(a, b); }); }
+void RIDEREVURmul() { two_numbers([](int32_t a, int32_t b) { return A::mul(a, b); }); }
+void RIDEREVURdiv() { two_numbers([](int32_t a, int32_t b) { return A::div(a, b); }); }
+void RIDEREVURmod() { two_numbers([](int32_t a, int32_t b) { return A::mod(a, b); }); }
+void RIDEREVURinc4th() {
+  two_numbers([](int32_t a, int32_t b) { return A::add(a, A::mul(4, b)); });
+}
+void RIDEREVURbitsleft() {
+  two_numbers([](int32_t a, int32_t b) { return A::shift_left(a, b); });
+}
+void RIDEREVURbitsright() {
+  two_numbers([](int32_t a, int32_t b) { return A::shift_right(a, b); });
+}
+
+void RIDEREVURbothadd() { both_numbers([](int32_t v, int32_t k) { return A::add(v, k); }); }
+void RIDEREVURbothsub() { both_numbers([](int32_t v, int32_t k) { return A::sub(v, k); }); }
+void RIDEREVURbothmul() { both_numbers([](int32_t v, int32_t k) { return A::mul(v, k); }); }
+void RIDEREVURbothdiv() { both_numbers([](int32_t v, int32_t k) { return A::div(v, k); }); }
+void RIDEREVURbothmod() { both_numbers([](int32_t v, int32_t k) { return A::mod(v, k); }); }
+
+void RIDEREVURintequal() { compare([](int32_t a, int32_t b) { return a == b; }); }
+void RIDEREVURnot_intequal() { compare([](int32_t a, int32_t b) { return a != b; }); }
+void RIDEREVURintgreater() { compare([](int32_t a, int32_t b) { return a > b; }); }
+void RIDEREVURintgtorequal() { compare([](int32_t a, int32_t b) { return a >= b; }); }
+void RIDEREVURintlessthan() { compare([](int32_t a, int32_t b) { return a < b; }); }
+void RIDEREVURintltorequal() { compare([](int32_t a, int32_t b) { return a <= b; }); }
+
+// ( x lo hi -- x f ): x stays as it was.
+void RIDEREVURrange() {
+  if (morenow < 3) return;
+  const int32_t hi = fromstk();
+  const int32_t lo = fromstk();
+  const int32_t x = tolongint(top());
+  push_truth(lo <= x && x <= hi);
+}
+
+// ( x lo hi -- f )
+void RIDEREVURwith() {
+  if (morenow < 3) return;
+  const int32_t hi = fromstk();
+  const int32_t lo = fromstk();
+  const int32_t x = fromstk();
+  push_truth(lo <= x && x <= hi);
+}
+
+// ( a b -- "y" ) when equal, else ( a b -- a "n" ) with a kept.
+void RIDEREVURtest() {
+  if (morenow < 2) return;
+  const int32_t b = fromstk();
+  if (tolongint(top()) == b) {
+    pop_text();
+    push_truth(true);
+  } else {
+    push_truth(false);
+  }
+}
+
+void RIDEREVURnoz() { predicate([](int32_t n) { return n != 0; }); }
+void RIDEREVURf2y() { predicate([](int32_t n) { return n > 0; }); }
+void RIDEREVURispro() { predicate([](int32_t n) { return n > 0; }); }
+void RIDEREVURissigned() { predicate([](int32_t n) { return n < 0; }); }
+void RIDEREVURisbasis() { predicate([](int32_t n) { return n == 0; }); }
+void RIDEREVURisdance() { predicate([](int32_t n) { return n == 1; }); }
+void RIDEREVURequalstwo() { predicate([](int32_t n) { return n == 2; }); }
+void RIDEREVURequalsfour() { predicate([](int32_t n) { return n == 4; }); }
+
+// ( n -- "1" ) for n > 0, else ( n -- "-1" ).
+void RIDEREVURfact() {
+  if (morenow < 1) return;
+  const int32_t n = fromstk();
+  push_chars(n > 0 ? "1" : "-1");
+}
+
+// ( n -- n "y" ) for n > 0, with n kept; else ( n -- "n" ).
+void RIDEREVURaffirm() {
+  if (morenow < 1) return;
+  if (tolongint(top()) > 0) {
+    push_truth(true);
+  } else {
+    pop_text();
+    push_truth(false);
+  }
+}
+
+void RIDEREVURtops() { several("1"); }
+void RIDEREVURos() { several("0"); }
+
+void RIDEREVURrffg() { tostk(static_cast<int32_t>(rand())); }
+
+void RIDEREVURhex() {
+  if (morenow < 1) return;
+  const int32_t n = fromstk();
+  char h[10];
+  A::hex_form(n, h);
+  push_chars(h);
+}
+
+namespace {
+const WordBinding bind_inc("inc", RIDEREVURinc);
+const WordBinding bind_inc4("inc4", RIDEREVURinc4);
+const WordBinding bind_inc8("inc8", RIDEREVURinc8);
+const WordBinding bind_inc12("inc12", RIDEREVURinc12);
+const WordBinding bind_inc16("inc16", RIDEREVURinc16);
+const WordBinding bind_inc20("inc20", RIDEREVURinc20);
+const WordBinding bind_inc24("inc24", RIDEREVURinc24);
+const WordBinding bind_inc28("inc28", RIDEREVURinc28);
+const WordBinding bind_inc32("inc32", RIDEREVURinc32);
+const WordBinding bind_inc36("inc36", RIDEREVURinc36);
+const WordBinding bind_inc40("inc40", RIDEREVURinc40);
+const WordBinding bind_inc44("inc44", RIDEREVURinc44);
+const WordBinding bind_inc48("inc48", RIDEREVURinc48);
+const WordBinding bind_add4("add4", RIDEREVURadd4);
+const WordBinding bind_dec("dec", RIDEREVURdec);
+const WordBinding bind_dec4("dec4", RIDEREVURdec4);
+const WordBinding bind_sub4("sub4", RIDEREVURsub4);
+const WordBinding bind_twice("twice", RIDEREVURtwice);
+const WordBinding bind_mul2("mul2", RIDEREVURmul2);
+const WordBinding bind_mul4("mul4", RIDEREVURmul4);
+const WordBinding bind_mul8("mul8", RIDEREVURmul8);
+const WordBinding bind_mul16("mul16", RIDEREVURmul16);
+const WordBinding bind_mul8bt("mul8bt", RIDEREVURmul8bt);
+const WordBinding bind_mul16bt("mul16bt", RIDEREVURmul16bt);
+const WordBinding bind_div2("div2", RIDEREVURdiv2);
+const WordBinding bind_div4("div4", RIDEREVURdiv4);
+const WordBinding bind_div8("div8", RIDEREVURdiv8);
+const WordBinding bind_div16("div16", RIDEREVURdiv16);
+const WordBinding bind_div8bt("div8bt", RIDEREVURdiv8bt);
+const WordBinding bind_div16bt("div16bt", RIDEREVURdiv16bt);
+const WordBinding bind_mod2("mod2", RIDEREVURmod2);
+const WordBinding bind_mod4("mod4", RIDEREVURmod4);
+const WordBinding bind_mod8("mod8", RIDEREVURmod8);
+const WordBinding bind_mod16("mod16", RIDEREVURmod16);
+const WordBinding bind_mod8bt("mod8bt", RIDEREVURmod8bt);
+const WordBinding bind_mod16bt("mod16bt", RIDEREVURmod16bt);
+const WordBinding bind_square("square", RIDEREVURsquare);
+const WordBinding bind_hundreth("hundreth", RIDEREVURhundreth);
+const WordBinding bind_abs("abs", RIDEREVURabs);
+const WordBinding bind_negate("negate", RIDEREVURnegate);  // also `sg`
+const WordBinding bind_heal("heal", RIDEREVURheal);
+const WordBinding bind_add("add", RIDEREVURadd);
+const WordBinding bind_sub("sub", RIDEREVURsub);
+const WordBinding bind_mul("mul", RIDEREVURmul);
+const WordBinding bind_div("div", RIDEREVURdiv);
+const WordBinding bind_mod("mod", RIDEREVURmod);
+const WordBinding bind_inc4th("inc4th", RIDEREVURinc4th);
+const WordBinding bind_bitsleft("bitsleft", RIDEREVURbitsleft);
+const WordBinding bind_bitsright("bitsright", RIDEREVURbitsright);
+const WordBinding bind_bothadd("bothadd", RIDEREVURbothadd);
+const WordBinding bind_bothsub("bothsub", RIDEREVURbothsub);
+const WordBinding bind_bothmul("bothmul", RIDEREVURbothmul);
+const WordBinding bind_bothdiv("bothdiv", RIDEREVURbothdiv);
+const WordBinding bind_bothmod("bothmod", RIDEREVURbothmod);
+const WordBinding bind_intequal("intequal", RIDEREVURintequal);              // also `eqn`
+const WordBinding bind_not_intequal("not_intequal", RIDEREVURnot_intequal);  // also `neqn`
+const WordBinding bind_intgreater("intgreater", RIDEREVURintgreater);
+const WordBinding bind_intgtorequal("intgtorequal", RIDEREVURintgtorequal);
+const WordBinding bind_intlessthan("intlessthan", RIDEREVURintlessthan);
+const WordBinding bind_intltorequal("intltorequal", RIDEREVURintltorequal);
+const WordBinding bind_range("range", RIDEREVURrange);
+const WordBinding bind_with("with", RIDEREVURwith);
+const WordBinding bind_test("test", RIDEREVURtest);  // also `t`
+const WordBinding bind_noz("noz", RIDEREVURnoz);
+const WordBinding bind_f2y("f2y", RIDEREVURf2y);
+const WordBinding bind_ispro("ispro", RIDEREVURispro);
+const WordBinding bind_issigned("issigned", RIDEREVURissigned);
+const WordBinding bind_isbasis("isbasis", RIDEREVURisbasis);
+const WordBinding bind_isdance("isdance", RIDEREVURisdance);
+const WordBinding bind_equalstwo("equalstwo", RIDEREVURequalstwo);
+const WordBinding bind_equalsfour("equalsfour", RIDEREVURequalsfour);
+const WordBinding bind_fact("fact", RIDEREVURfact);
+const WordBinding bind_affirm("affirm", RIDEREVURaffirm);  // also `a`
+const WordBinding bind_tops("tops", RIDEREVURtops);
+const WordBinding bind_os("os", RIDEREVURos);
+const WordBinding bind_rffg("rffg", RIDEREVURrffg);
+const WordBinding bind_hex("hex", RIDEREVURhex);
+}  // namespace
