@@ -38,8 +38,16 @@ struct Chunk {
 uint8_t* g_base = nullptr;
 std::vector<Chunk>* g_chunks = nullptr;
 uint32_t g_next_chunk = 0;
-std::vector<uint32_t> g_free_slots[NUM_CLASSES];
-std::map<uint32_t, std::vector<uint32_t>> g_free_runs;  // chunk count -> first chunks
+// Made on first use, so that blocks can be handed out during static
+// initialisation of other files (the main stack's slot array).
+std::vector<uint32_t>* free_slots() {
+  static std::vector<uint32_t>* lists = new std::vector<uint32_t>[NUM_CLASSES];
+  return lists;
+}
+std::map<uint32_t, std::vector<uint32_t>>& free_runs() {  // chunk count -> first chunks
+  static auto* runs = new std::map<uint32_t, std::vector<uint32_t>>;
+  return *runs;
+}
 size_t g_live = 0;
 
 bool arena_ready() {
@@ -69,7 +77,7 @@ bool carve(int cls) {
   uint32_t n = CHUNK / CLASS_SIZES[cls];
   ch.slots.assign(n, Block{});
   // Lowest address is handed out first.
-  for (uint32_t i = n; i-- > 0;) g_free_slots[cls].push_back(chunk_addr(c) + i * CLASS_SIZES[cls]);
+  for (uint32_t i = n; i-- > 0;) free_slots()[cls].push_back(chunk_addr(c) + i * CLASS_SIZES[cls]);
   return true;
 }
 
@@ -96,16 +104,16 @@ uint32_t alloc(uint32_t size, Kind kind) {
   int cls = class_for(size);
   uint32_t addr = 0;
   if (cls >= 0) {
-    if (g_free_slots[cls].empty() && !carve(cls)) return 0;
-    addr = g_free_slots[cls].back();
-    g_free_slots[cls].pop_back();
+    if (free_slots()[cls].empty() && !carve(cls)) return 0;
+    addr = free_slots()[cls].back();
+    free_slots()[cls].pop_back();
     std::memset(g_base + (addr - ORIGIN), 0, CLASS_SIZES[cls]);
     *slot_block(addr) = Block{addr, size, static_cast<uint32_t>(kind)};
   } else {
     uint64_t need = (static_cast<uint64_t>(size) + CHUNK - 1) >> CHUNK_SHIFT;
     uint32_t first;
-    auto it = g_free_runs.find(static_cast<uint32_t>(need));
-    if (it != g_free_runs.end() && !it->second.empty()) {
+    auto it = free_runs().find(static_cast<uint32_t>(need));
+    if (it != free_runs().end() && !it->second.empty()) {
       first = it->second.back();
       it->second.pop_back();
     } else {
@@ -131,12 +139,12 @@ bool release(uint32_t addr, uint32_t kinds) {
   if (ch.cls >= 0) {
     b->kind = 0;
     b->size = 0;
-    g_free_slots[ch.cls].push_back(addr);
+    free_slots()[ch.cls].push_back(addr);
   } else {
     uint32_t need = (b->size + CHUNK - 1) >> CHUNK_SHIFT;
     b->kind = 0;
     b->size = 0;
-    g_free_runs[need].push_back(c);
+    free_runs()[need].push_back(c);
   }
   --g_live;
   return true;

@@ -28,12 +28,14 @@ enum Kind : uint32_t {
   K_ENTRY = 1u << 6,      // the table of built-in entries, never freed
   K_CONTROL = 1u << 7,    // control records and the end marker, never freed
   K_WORK = 1u << 8,       // system work areas (frames, buffers), never freed
+  K_SLOTS = 1u << 9,      // the main stack's slot array, never freed
 };
 constexpr uint32_t K_DATA = K_TEXT | K_VAR | K_VARSTRING | K_ARRAY | K_RAW;
 constexpr uint32_t K_ANY = 0xFFFFFFFFu;
 
 // Kinds that no one may free.
-constexpr uint32_t K_PERMANENT = K_VAR | K_VARSTRING | K_CODE | K_ENTRY | K_CONTROL | K_WORK;
+constexpr uint32_t K_PERMANENT =
+    K_VAR | K_VARSTRING | K_CODE | K_ENTRY | K_CONTROL | K_WORK | K_SLOTS;
 
 struct Block {
   uint32_t start = 0;  // address of the first byte

@@ -26,7 +26,7 @@ namespace {
 
 // What the main loop leaves as the return cell at index 1: no code cell.
 // A resume there ends the word quietly, as `exit` does at the top level.
-constexpr int32_t MAIN_ENTRY = 0x10;
+constexpr int32_t MAIN_ENTRY = 0;
 constexpr int32_t MAIN_RESUME = MAIN_ENTRY + 4;
 
 void lovers_jump();

@@ -6,7 +6,8 @@
 #include "core/console.h"
 #include "core/reset.h"
 
-uint32_t strstk[STRSTK_SLOTS];
+const uint32_t strstk_address = mem::alloc(4u * STRSTK_SLOTS, mem::K_SLOTS);
+uint32_t* const strstk = reinterpret_cast<uint32_t*>(mem::raw(strstk_address));
 int morenow = 0;
 int32_t simplestk[SIMPLESTK_SLOTS];
 int simplestkptr = 0;

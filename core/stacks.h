@@ -16,8 +16,11 @@ constexpr int RICHSTK_SLOTS = 1112;
 constexpr int RETURNSTACK_SLOTS = 1113;
 constexpr int ANASTK_SLOTS = 680;
 
-// Main stack: addresses of texts in the address space.
-extern uint32_t strstk[STRSTK_SLOTS];
+// Main stack: addresses of texts in the address space. The slot array is
+// itself a block of the address space (kind K_SLOTS), so that programs can
+// reach it as memory.
+extern uint32_t* const strstk;
+extern const uint32_t strstk_address;
 extern int morenow;
 extern int32_t simplestk[SIMPLESTK_SLOTS];
 extern int simplestkptr;

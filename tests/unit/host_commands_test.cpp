@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -195,10 +194,11 @@ TEST_F(CommandTest, ShellCommandRunsTheWholeLineThroughTheShell) {
 
 // The SIGINT bit of a mask line of /proc/PID/status.
 bool sigint_in(const std::string& status, const std::string& field) {
-  std::smatch m;
-  std::regex re(field + ":\\s*([0-9a-f]+)");
-  if (!std::regex_search(status, m, re)) return true;
-  return (std::stoull(m[1].str(), nullptr, 16) >> (SIGINT - 1)) & 1;
+  size_t at = status.find(field + ":");
+  if (at == std::string::npos) return true;
+  at = status.find_first_not_of(" \t", at + field.size() + 1);
+  if (at == std::string::npos) return true;
+  return (std::stoull(status.substr(at), nullptr, 16) >> (SIGINT - 1)) & 1;
 }
 
 TEST_F(CommandTest, ChildrenGetSigintUnblockedAndAtItsDefault) {
@@ -497,8 +497,18 @@ TEST_F(CommandTest, TimeShowsTheTimeAndAsksNothing) {
   CaptureStdout out;
   EXPECT_EQ(host::dos_system("TIME"), 0);
   std::string text = out.finish();
-  EXPECT_TRUE(std::regex_match(text, std::regex("Current time is [ 1][0-9]:[0-5][0-9]:[0-5][0-9]\\.[0-9][0-9][ap]\n")))
-      << text;
+  // "Current time is HH:MM:SS.hh" with a blank for a leading zero and a/p.
+  const std::string pattern = "Current time is _9:59:59.99a\n";
+  bool ok = text.size() == pattern.size();
+  for (size_t i = 0; ok && i < pattern.size(); ++i) {
+    char p = pattern[i], c = text[i];
+    if (p == '_') ok = c == ' ' || c == '1';
+    else if (p == '9') ok = c >= '0' && c <= '9';
+    else if (p == '5') ok = c >= '0' && c <= '5';
+    else if (p == 'a') ok = c == 'a' || c == 'p';
+    else ok = c == p;
+  }
+  EXPECT_TRUE(ok) << text;
 }
 
 TEST_F(CommandTest, EmptyLinesDoNothing) {
