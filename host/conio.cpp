@@ -160,7 +160,7 @@ bool fill_input(int timeout_ms) {
     if (r == 0) return false;
     break;
   }
-  char chunk[512];
+  char chunk[65536];
   ssize_t n;
   do {
     n = ::read(STDIN_FILENO, chunk, sizeof chunk);
@@ -190,20 +190,16 @@ const EscapeKey kEscapes[] = {
 // Turns raw bytes into keys. On a terminal an escape sequence becomes 0 and
 // the scan code, DEL becomes Backspace; a pipe's bytes are keys as they are.
 void decode_input() {
+  if (!g_in_tty) {
+    // A pipe's bytes are keys as they are.
+    for (char c : g_inbuf) g_keys.push_back(static_cast<unsigned char>(c));
+    g_inbuf.clear();
+    return;
+  }
   while (!g_inbuf.empty()) {
     unsigned char c = static_cast<unsigned char>(g_inbuf[0]);
-    if (!g_in_tty) {
-      g_keys.push_back(c);
-      g_inbuf.erase(0, 1);
-      continue;
-    }
-    if (c == 127) {
-      g_keys.push_back(8);
-      g_inbuf.erase(0, 1);
-      continue;
-    }
     if (c != 27) {
-      g_keys.push_back(c);
+      g_keys.push_back(c == 127 ? 8 : c);
       g_inbuf.erase(0, 1);
       continue;
     }
@@ -331,9 +327,14 @@ int wait_key(int timeout_ms) {
 
 int getch() {
   term_init();
-  std::fflush(stdout);
+  if (g_keys.empty()) {
+    fill_input(0);
+    decode_input();
+  }
   while (g_keys.empty()) {
     if (g_eof) input_ended();
+    // Everything printed so far is shown before the wait.
+    std::fflush(stdout);
     fill_input(-1);
     decode_input();
     if (g_keys.empty() && g_eof) input_ended();

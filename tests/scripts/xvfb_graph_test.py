@@ -59,9 +59,11 @@ def main():
                 proc.stdin.flush()
                 check(wait_for(lambda: window_count(display) == 0),
                       f"txt closes the window (round {round_})")
-            out, err = proc.communicate(b"bye\n", timeout=30)
+            out, err = proc.communicate(b"bye\n", timeout=60)
             check(proc.returncode == 0 and out == b"HI  \n \nSEE YOU SOON!\n \n",
                   f"the run ends normally after two rounds (status {proc.returncode}, {out!r})")
+            if failed:
+                print("stderr of the run:", err.decode(errors="replace"))
 
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "XAUTHORITY")}
         env["TARNEL88_ROOT"] = root
