@@ -223,6 +223,15 @@ int32_t routine_id(Routine fn) {
   return id;
 }
 
+int32_t new_routine_id(Routine fn) {
+  if (!fn) return 0;
+  auto& t = routine_table();
+  int32_t id = static_cast<int32_t>(t.size());
+  t.push_back(fn);
+  routine_ids().emplace(fn, id);
+  return id;
+}
+
 Routine routine_of(int32_t id) {
   auto& t = routine_table();
   if (id <= 0 || static_cast<size_t>(id) >= t.size()) return nullptr;

@@ -79,6 +79,10 @@ using Routine = void (*)();
 // Registers a routine (once; the same function gets the same id) and returns
 // its id, a small positive number.
 int32_t routine_id(Routine fn);
+// A fresh id for a routine, even one that has an id already (the built-in
+// words number their procedures in the table's order, so that the ids do
+// not depend on which words share a procedure).
+int32_t new_routine_id(Routine fn);
 // The routine for an id, or nullptr when the id is not one.
 Routine routine_of(int32_t id);
 // Calls the routine with that id; false (and nothing called) for a non-routine.

@@ -111,16 +111,16 @@ void init_dictionary_areas() {
   init_performer_records();
 }
 
-// ordinary built-in
-void superactivenuditynow(const char* name, WordProc procedure) {
+// Registers an ordinary built-in with the routine id of its procedure.
+void superactivenuditynow(const char* name, int32_t procedure) {
   notcompword = -1;
-  register_builtin(name, start_proc_prim, mem::routine_id(procedure), false);
+  register_builtin(name, start_proc_prim, procedure, false);
 }
 
-// compile-time built-in
-void orgasm(const char* name, WordProc procedure) {
+// The same for a compile-time built-in.
+void orgasm(const char* name, int32_t procedure) {
   notcompword = 0;
-  register_builtin(name, start_proc_prim, mem::routine_id(procedure), true);
+  register_builtin(name, start_proc_prim, procedure, true);
 }
 
 void newfuck(const char* name, WordProc entry_routine, int flag) {
@@ -129,18 +129,25 @@ void newfuck(const char* name, WordProc entry_routine, int flag) {
 
 void initialize_zevero() {
   amount_in_names = 0;
+  // Each procedure gets its id in the table's order, by the word whose
+  // procedure it is, so aliases share one and the numbers stay the same
+  // whichever words this build has.
+  std::unordered_map<std::string, int32_t> ids;
   for (int r = 0; r < kBuiltinCount; ++r) {
     const BuiltinRow& row = kBuiltinRows[r];
     if (row.kind == W_DIRECT) {
       newfuck(row.name, std::strcmp(row.name, "exit") == 0 ? RIDEREVURexit : RIDEREVURrme, -1);
       continue;
     }
-    WordProc p = bound_procedure(row.procedure_of);
-    if (!p) p = not_in_this_build;
+    auto it = ids.find(row.procedure_of);
+    if (it == ids.end()) {
+      WordProc p = bound_procedure(row.procedure_of);
+      it = ids.emplace(row.procedure_of, mem::new_routine_id(p ? p : not_in_this_build)).first;
+    }
     if (row.kind == W_COMPILETIME)
-      orgasm(row.name, p);
+      orgasm(row.name, it->second);
     else
-      superactivenuditynow(row.name, p);
+      superactivenuditynow(row.name, it->second);
     if (amount_in_names >= basics) {
       telln_cstr("basics recharging");
       ch1 = xgetch();

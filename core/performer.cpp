@@ -102,6 +102,17 @@ bool operand(int32_t a, int32_t& v) {
   return false;
 }
 
+// A jump's target must be a cell of the block that holds the jump.
+void jump_to(int32_t r, int32_t target) {
+  const mem::Block* b = mem::find(static_cast<uint32_t>(r));
+  uint32_t off = static_cast<uint32_t>(target) - (b ? b->start : 0);
+  if (!b || b->kind != mem::K_CODE || off >= b->size || off % 4 != 0) {
+    bad_address();
+    return;
+  }
+  performingaddress = target;
+}
+
 }  // namespace
 
 void bad_address() {
@@ -246,7 +257,7 @@ void lovers_jump() {
   int32_t r = pop_control_cell();
   int32_t off;
   if (!operand(plus(r, 4), off)) return;
-  performingaddress = plus(r, off);
+  jump_to(r, plus(r, off));
 }
 
 void lovers_next() {
@@ -255,7 +266,7 @@ void lovers_next() {
   if (!operand(plus(r, 4), off)) return;
   if (simplestkptr >= 2 && simplestkptr < SIMPLESTK_SLOTS)
     simplestk[simplestkptr] = plus(simplestk[simplestkptr], 1);
-  performingaddress = plus(r, off);
+  jump_to(r, plus(r, off));
 }
 
 // The test of `maybe//` and `onwards//`: true only for the text "y".
@@ -268,7 +279,7 @@ void branch_on_truth() {
     truth = is_that(top(), "y");
     pop_text();
   }
-  performingaddress = truth ? plus(r, 8) : plus(plus(r, 4), off);
+  jump_to(r, truth ? plus(r, 8) : plus(plus(r, 4), off));
 }
 
 void lovers_maybe() { branch_on_truth(); }
@@ -299,7 +310,7 @@ void lovers_for2() {
     leave = limit < counter;
     if (leave) simplestkptr -= 2;
   }
-  performingaddress = leave ? plus(plus(r, 4), off) : plus(r, 8);
+  jump_to(r, leave ? plus(plus(r, 4), off) : plus(r, 8));
 }
 
 void push_literal() {

@@ -151,6 +151,8 @@ int gl_keypressed_typed() {
 }
 
 int gl_readkey() {
+  // Everything printed so far is shown before the wait.
+  con_flush();
   for (;;) {
     if (g_installed && keyboard_driver && keypressed()) {
       g_last_shifts_source = 0;
@@ -210,6 +212,50 @@ void gl_mickeys(int* dx, int* dy) {
   *dy = y - g_last_mouse_y;
   g_last_mouse_x = x;
   g_last_mouse_y = y;
+}
+
+bool gl_set_mode_depth(int w, int h, int depth) {
+  if (!g_installed) return false;
+  set_color_depth(depth);
+  if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, w, h, 0, 0) != 0 &&
+      set_gfx_mode(GFX_AUTODETECT, w, h, 0, 0) != 0) {
+    g_screen = false;
+    return false;
+  }
+  g_screen = true;
+  gl_reset_palette();
+  return true;
+}
+
+int gl_desktop_color_depth() { return g_installed ? desktop_color_depth() : 0; }
+
+bool gl_save_bmp(const char* path, BITMAP* bmp, const StoredRGB* pal) {
+  if (!g_installed || !bmp) return false;
+  PALETTE p;
+  for (int i = 0; i < 256; ++i) {
+    p[i].r = pal[i].r & 63;
+    p[i].g = pal[i].g & 63;
+    p[i].b = pal[i].b & 63;
+    p[i].filler = 0;
+  }
+  return save_bmp(path, bmp, p) == 0;
+}
+
+namespace {
+bool have_mouse() { return g_installed && mouse_driver; }
+}  // namespace
+
+int gl_mouse_x() { return have_mouse() ? mouse_x : 0; }
+int gl_mouse_y() { return have_mouse() ? mouse_y : 0; }
+int gl_mouse_b() { return have_mouse() ? mouse_b : 0; }
+
+void gl_show_mouse(bool on) {
+  if (!have_mouse()) return;
+  if (on) {
+    if (gl_has_screen()) show_mouse(screen);
+  } else {
+    show_mouse(nullptr);
+  }
 }
 
 }  // namespace host

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+struct BITMAP;
+
 namespace host {
 
 // Starts Allegro with its keyboard, mouse and timer. False on failure
@@ -48,5 +50,23 @@ void gl_reset_palette();
 // Mouse mickeys from differences of the pointer position (one place for
 // every user: Allegro's own warps the X pointer).
 void gl_mickeys(int* dx, int* dy);
+
+// A mode at w x h in the given colour depth (the modeller's start): windowed
+// first, then full screen; resets the stored palette as every mode entry does.
+bool gl_set_mode_depth(int w, int h, int depth);
+// The desktop's colour depth as the system driver reports it (0: unknown).
+int gl_desktop_color_depth();
+
+// Writes bmp to path as a BMP file whose palette is pal with every
+// component masked to 6 bits (Allegro's writers scale 0..63). False when the
+// file could not be written.
+bool gl_save_bmp(const char* path, BITMAP* bmp, const StoredRGB* pal);
+
+// The mouse as Allegro sees it; 0 without a mouse driver.
+int gl_mouse_x();
+int gl_mouse_y();
+int gl_mouse_b();
+// Shows the mouse pointer on the screen bitmap, or hides it.
+void gl_show_mouse(bool on);
 
 }  // namespace host

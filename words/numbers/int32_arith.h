@@ -32,6 +32,13 @@ inline int32_t mod(int32_t a, int32_t b) {
   return a % b;
 }
 
+// A double truncated toward zero; a value whose integer part lies outside
+// the 32-bit range, and a not-a-number, give INT32_MIN.
+inline int32_t from_double(double x) {
+  if (!(x > -2147483649.0 && x < 2147483648.0)) return INT32_MIN;
+  return static_cast<int32_t>(x);
+}
+
 // Left shift by the low five bits of count (so 33 shifts by 1, -1 by 31).
 inline int32_t shift_left(int32_t a, int32_t count) { return wrap(bits(a) << (bits(count) & 31u)); }
 

@@ -1,0 +1,223 @@
+// The palette builders, recolourings and scans as pure functions on a
+// palette, and the saver's palette steps with a scripted random source.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "platform/palettes.h"
+#include "platform/screen_saver.h"
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+  bool operator==(const Rgb&) const = default;
+};
+
+Rgb at(const RGB* p, int i) { return {p[i].r, p[i].g, p[i].b}; }
+
+void expect_entries(const RGB* p, std::initializer_list<std::pair<int, Rgb>> want,
+                    const char* what) {
+  for (const auto& [i, rgb] : want) {
+    Rgb got = at(p, i);
+    EXPECT_TRUE(got == rgb) << what << " entry " << i << ": (" << got.r << "," << got.g << ","
+                            << got.b << ")";
+  }
+}
+
+void fill(RGB* p, Rgb v) {
+  for (int i = 0; i < 256; ++i) {
+    p[i].r = static_cast<unsigned char>(v.r);
+    p[i].g = static_cast<unsigned char>(v.g);
+    p[i].b = static_cast<unsigned char>(v.b);
+  }
+}
+
+}  // namespace
+
+TEST(PaletteBuilders, EntriesOfEachBuilder) {
+  PALETTE p;
+  build_setpal3(p);
+  expect_entries(p, {{0, {3, 2, 7}}, {63, {3, 2, 7}}, {64, {0, 2, 3}}, {65, {0, 2, 4}},
+                     {95, {0, 2, 14}}, {96, {0, 2, 3}}, {127, {0, 2, 14}}, {128, {0, 2, 3}},
+                     {255, {0, 2, 46}}},
+                 "setpal3");
+  build_setpal1(p);
+  expect_entries(p, {{0, {3, 2, 0}}, {10, {3, 2, 10}}, {64, {0, 64, 3}}, {95, {0, 95, 14}},
+                     {96, {0, 2, 3}}, {128, {0, 2, 3}}},
+                 "setpal1");
+  build_setbw(p);
+  expect_entries(p, {{0, {255, 255, 255}}, {63, {255, 255, 255}}, {64, {0, 0, 0}}, {76, {0, 0, 0}},
+                     {77, {1, 1, 1}}, {89, {1, 1, 1}}, {90, {255, 255, 255}}, {96, {0, 0, 0}},
+                     {128, {0, 0, 0}}, {140, {0, 0, 0}}, {141, {1, 1, 1}}, {153, {1, 1, 1}},
+                     {154, {255, 255, 255}}, {255, {255, 255, 255}}},
+                 "setbw");
+  build_setpal2(p);
+  expect_entries(p, {{0, {0, 0, 0}}, {1, {0, 0, 10}}, {25, {0, 0, 250}}, {26, {0, 0, 26}},
+                     {255, {0, 0, 255}}},
+                 "setpal2");
+}
+
+TEST(PaletteBuilders, ShadingRampRunsFrom3To14And46) {
+  const std::vector<int> first = {3, 4, 4, 4, 5, 5, 5, 6};
+  for (int j = 0; j < static_cast<int>(first.size()); ++j) EXPECT_EQ(shading_ramp(j), first[j]);
+  EXPECT_EQ(shading_ramp(31), 14);
+  EXPECT_EQ(shading_ramp(127), 46);
+}
+
+TEST(PaletteBuilders, BandPaletteKeepsTheRedOfTheThirdBand) {
+  PALETTE p;
+  fill(p, {77, 77, 77});
+  build_band_palette(p);
+  expect_entries(p, {{0, {0, 0, 0}}, {63, {63, 0, 63}}, {64, {95, 0, 63}}, {65, {95, 0, 62}},
+                     {127, {64, 31, 0}}, {128, {77, 63, 0}}, {191, {77, 0, 63}},
+                     {192, {16, 0, 63}}, {255, {16, 0, 0}}},
+                 "bands");
+}
+
+TEST(Recolourings, EachRuleOnOneEntry) {
+  const struct {
+    Recolour how;
+    Rgb from, to;
+  } cases[] = {
+      {Recolour::Reverse, {3, 2, 10}, {252, 253, 245}},
+      {Recolour::Renew1, {3, 2, 10}, {10, 10, 3}},
+      {Recolour::Renew2, {3, 2, 10}, {245, 245, 3}},
+      {Recolour::Renew3, {3, 2, 10}, {2, 2, 245}},
+      {Recolour::IntoBnw, {3, 2, 10}, {10, 10, 10}},
+      {Recolour::IntoG, {3, 2, 10}, {0, 10, 0}},
+      {Recolour::IntoB, {3, 2, 63}, {0, 0, 68}},
+      {Recolour::IntoB, {3, 2, 250}, {0, 0, 14}},
+      {Recolour::IntoR, {3, 2, 10}, {10, 0, 0}},
+      {Recolour::IntoY, {3, 2, 10}, {10, 10, 0}},
+  };
+  for (const auto& c : cases) {
+    PALETTE p;
+    fill(p, c.from);
+    recolour_palette(p, c.how);
+    EXPECT_TRUE(at(p, 17) == c.to) << static_cast<int>(c.how);
+  }
+}
+
+TEST(Recolourings, ReverseTwiceRestoresAndRenew1TwiceSwaps) {
+  PALETTE p, q;
+  build_setpal1(p);
+  build_setpal1(q);
+  recolour_palette(p, Recolour::Reverse);
+  recolour_palette(p, Recolour::Reverse);
+  for (int i = 0; i < 256; ++i) EXPECT_TRUE(at(p, i) == at(q, i)) << i;
+  fill(p, {5, 6, 7});
+  recolour_palette(p, Recolour::Renew1);
+  recolour_palette(p, Recolour::Renew1);
+  EXPECT_TRUE(at(p, 0) == (Rgb{5, 5, 7}));
+}
+
+TEST(PaletteScans, BrightnessReadsTheLowSixBits) {
+  EXPECT_EQ(component_brightness(0), 0);
+  EXPECT_EQ(component_brightness(1), 4);
+  EXPECT_EQ(component_brightness(63), 255);
+  EXPECT_EQ(component_brightness(255), 255);
+  EXPECT_EQ(component_brightness(64), 0);
+  EXPECT_EQ(component_brightness(43), 174);  // the first above 170
+  EXPECT_EQ(component_brightness(12), 48);   // the last at most 49
+}
+
+TEST(PaletteScans, LucidAndDeepOnTheBuilders) {
+  PALETTE p;
+  build_setpal3(p);
+  EXPECT_EQ(scan_lucid(p), 255);
+  EXPECT_EQ(scan_deep(p), 0);
+  build_setbw(p);
+  EXPECT_EQ(scan_deep(p), 64);
+  build_setpal2(p);
+  EXPECT_EQ(scan_lucid(p), 255);  // a stored 255 counts as 63
+}
+
+TEST(PaletteScans, ScanWithoutAStopVisitsEveryEntry) {
+  PALETTE p;
+  fill(p, {20, 20, 20});  // brightness 80: neither scan stops early
+  p[3].g = 30;             // lighter than the rest by 40
+  EXPECT_EQ(scan_lucid(p), 3);
+  p[3].g = 20;
+  p[250].r = 5;  // entry 0 is lighter than it: the darker one is taken
+  EXPECT_EQ(scan_deep(p), 250);
+  fill(p, {30, 30, 30});
+  p[200].r = 20;  // entry 0 is lighter than 200 in red: 200 becomes best
+  EXPECT_EQ(scan_deep(p), 200);
+  EXPECT_EQ(palette_is_lighter(p, 0, 200), -1);
+  EXPECT_EQ(palette_is_lighter(p, 200, 0), 0);
+}
+
+namespace {
+std::vector<int> g_draws;
+size_t g_next = 0;
+int scripted() { return g_next < g_draws.size() ? g_draws[g_next++] : 0; }
+void script(std::vector<int> v) {
+  g_draws = std::move(v);
+  g_next = 0;
+}
+}  // namespace
+
+TEST(SaverPalette, RotationMovesEveryColourUpOne) {
+  PALETTE p;
+  for (int i = 0; i < 256; ++i) p[i] = {static_cast<unsigned char>(i), 1, 2, 0};
+  script({});
+  rotate_saver_palette(p, false, scripted);
+  EXPECT_EQ(p[0].r, 255);
+  EXPECT_EQ(p[1].r, 0);
+  EXPECT_EQ(p[255].r, 254);
+  EXPECT_EQ(g_next, 0u) << "no draws without flicker";
+  for (int k = 1; k < 999; ++k) rotate_saver_palette(p, false, scripted);
+  for (int i = 0; i < 256; ++i) EXPECT_EQ(p[i].r, (i - 999 % 256 + 256) % 256) << i;
+}
+
+TEST(SaverPalette, FlickerGivesAnEntryRandomComponents) {
+  PALETTE p;
+  for (int i = 0; i < 256; ++i) p[i] = {static_cast<unsigned char>(i), 0, 0, 0};
+  // Entry 255 draws first: 49 makes it new with (10%255+1, 20%255+1, 300%255+1).
+  std::vector<int> d = {49, 10, 20, 300};
+  for (int c = 254; c >= 1; --c) d.push_back(1);
+  script(d);
+  rotate_saver_palette(p, true, scripted);
+  EXPECT_TRUE(at(p, 255) == (Rgb{11, 21, 46}));
+  EXPECT_EQ(p[254].r, 253);
+  EXPECT_EQ(p[0].r, 255);  // the kept entry is the old top
+}
+
+TEST(SaverPalette, UpdateRewritesTheSecondBandUnlessADrawStopsIt) {
+  PALETTE p;
+  script({0, 5});  // no flicker: the stop test draws 0, then g0 = 5 % 64 + 1
+  update_saver_palette(p, false, scripted);
+  expect_entries(p, {{64, {63, 6, 63}}, {127, {0, 69, 0}}, {0, {0, 0, 0}}}, "updated");
+  script({29999});
+  update_saver_palette(p, false, scripted);
+  expect_entries(p, {{64, {95, 0, 63}}}, "stopped by 29999");
+  script({149});  // flicker and 149 % 100 == 49: stop
+  update_saver_palette(p, true, scripted);
+  expect_entries(p, {{64, {95, 0, 63}}}, "stopped by flicker");
+}
+
+TEST(SaverCascade, FirstTestThatHoldsPicksTheSlot) {
+  const struct {
+    std::vector<int> draws;
+    int slot;
+  } cases[] = {
+      {{88887}, 1},
+      {{0, 90000000}, 2},
+      {{0, 0, 0}, 3},
+      {{0, 0, 99999, 99998}, 4},
+      {{0, 0, 99999, 99999, 1}, 5},
+      {{0, 0, 99999, 99999, 99999, 220}, 6},
+      {{0, 0, 99999, 99999, 99999, 221, 777777}, 7},
+      {{0, 0, 99999, 99999, 99999, 221, 0, 800}, 8},
+      {{0, 0, 99999, 99999, 99999, 221, 0, 0, 332, 499}, 9},
+      {{0, 0, 99999, 99999, 99999, 221, 0, 0, 332, 500}, 10},
+      {{0, 0, 99999, 99999, 99999, 221, 0, 0, 333}, 0},
+  };
+  for (const auto& c : cases) {
+    script(c.draws);
+    EXPECT_EQ(choose_saver_slot(scripted), c.slot) << "slot " << c.slot;
+    EXPECT_EQ(g_next, c.draws.size()) << "draws used for slot " << c.slot;
+  }
+}
