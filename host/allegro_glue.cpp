@@ -114,18 +114,7 @@ void gl_shutdown() {
   g_screen = false;
 }
 
-bool gl_set_mode(int w, int h) {
-  if (!g_installed) return false;
-  set_color_depth(8);
-  if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, w, h, 0, 0) != 0 &&
-      set_gfx_mode(GFX_AUTODETECT, w, h, 0, 0) != 0) {
-    g_screen = false;
-    return false;
-  }
-  g_screen = true;
-  gl_reset_palette();
-  return true;
-}
+bool gl_set_mode(int w, int h) { return gl_set_mode_depth(w, h, 8); }
 
 bool gl_set_safe_mode(int w, int h) {
   if (!g_installed) return false;

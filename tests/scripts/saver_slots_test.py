@@ -19,6 +19,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
+from tally import Tally  # noqa: E402
+
 SKELETON = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "root")
 
 # A stand-in demo: notes how it was started.
@@ -94,16 +97,8 @@ def drain(master, until, send=None):
 
 def main():
     binary = sys.argv[1]
-    passed = failed = 0
-
-    def report(ok, what, detail=""):
-        nonlocal passed, failed
-        if ok:
-            passed += 1
-            print(f"ok   {what}")
-        else:
-            failed += 1
-            print(f"FAIL {what}: {detail}")
+    tally = Tally()
+    report = tally.check
 
     work = tempfile.mkdtemp(prefix="t88s-")
     try:
@@ -179,8 +174,7 @@ def main():
             os.close(m)
     finally:
         shutil.rmtree(work, ignore_errors=True)
-    print(f"{passed} passed, {failed} failed")
-    return 1 if failed else 0
+    return tally.finish()
 
 
 if __name__ == "__main__":

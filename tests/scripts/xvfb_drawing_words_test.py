@@ -15,6 +15,7 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import bmp8  # noqa: E402
 import xvfb  # noqa: E402
+from tally import Tally  # noqa: E402
 
 
 def lit(b):
@@ -196,16 +197,8 @@ case("deepwrite after setbw writes in entry 64", "setbw :W 0 0 deepwrite",
 
 def main():
     binary = sys.argv[1]
-    passed = failed = 0
-
-    def report(ok, what, detail=""):
-        nonlocal passed, failed
-        if ok:
-            passed += 1
-            print(f"ok   {what}")
-        else:
-            failed += 1
-            print(f"FAIL {what}: {detail}")
+    tally = Tally()
+    report = tally.check
 
     work = tempfile.mkdtemp(prefix="t88d-")
     try:
@@ -254,8 +247,7 @@ def main():
         report(dump("xc") is None, "xyscreenbmp wholly off the screen writes no file")
     finally:
         shutil.rmtree(work, ignore_errors=True)
-    print(f"{passed} passed, {failed} failed")
-    return 1 if failed else 0
+    return tally.finish()
 
 
 if __name__ == "__main__":

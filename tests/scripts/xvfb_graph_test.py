@@ -12,6 +12,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import xvfb  # noqa: E402
+from tally import Tally  # noqa: E402
 
 
 def window_count(display):
@@ -31,16 +32,8 @@ def wait_for(predicate, seconds=40.0):
 
 def main():
     binary = sys.argv[1]
-    passed = failed = 0
-
-    def check(ok, what):
-        nonlocal passed, failed
-        if ok:
-            passed += 1
-            print(f"ok   {what}")
-        else:
-            failed += 1
-            print(f"FAIL {what}")
+    tally = Tally()
+    check = tally.check
 
     work = tempfile.mkdtemp(prefix="t88x-")
     try:
@@ -62,7 +55,7 @@ def main():
             out, err = proc.communicate(b"bye\n", timeout=60)
             check(proc.returncode == 0 and out == b"HI  \n \nSEE YOU SOON!\n \n",
                   f"the run ends normally after two rounds (status {proc.returncode}, {out!r})")
-            if failed:
+            if tally.failed:
                 print("stderr of the run:", err.decode(errors="replace"))
 
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "XAUTHORITY")}
@@ -74,8 +67,7 @@ def main():
               f"without a display graph reports and text mode goes on ({r.stdout!r})")
     finally:
         shutil.rmtree(work, ignore_errors=True)
-    print(f"{passed} passed, {failed} failed")
-    return 1 if failed else 0
+    return tally.finish()
 
 
 if __name__ == "__main__":

@@ -15,6 +15,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import bmp8  # noqa: E402
 import xvfb  # noqa: E402
+from tally import Tally  # noqa: E402
 
 
 class Session:
@@ -54,16 +55,8 @@ class Session:
 
 def main():
     binary = sys.argv[1]
-    passed = failed = 0
-
-    def check(ok, what, detail=""):
-        nonlocal passed, failed
-        if ok:
-            passed += 1
-            print(f"ok   {what}")
-        else:
-            failed += 1
-            print(f"FAIL {what} {detail}")
+    tally = Tally()
+    check = tally.check
 
     work = tempfile.mkdtemp(prefix="t88k-")
     try:
@@ -157,8 +150,7 @@ def main():
             check(s.proc.returncode == 0, "the run ends normally", repr(err[-300:]))
     finally:
         shutil.rmtree(work, ignore_errors=True)
-    print(f"{passed} passed, {failed} failed")
-    return 1 if failed else 0
+    return tally.finish()
 
 
 if __name__ == "__main__":

@@ -15,6 +15,7 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import bmp8  # noqa: E402
 import xvfb  # noqa: E402
+from tally import Tally  # noqa: E402
 
 # Each query prints lines; each expectation names what it checks.
 PROGRAM = []
@@ -92,16 +93,8 @@ def write_bmp(path, pal):
 
 def main():
     binary = sys.argv[1]
-    passed = failed = 0
-
-    def report(ok, what, detail=""):
-        nonlocal passed, failed
-        if ok:
-            passed += 1
-            print(f"ok   {what}")
-        else:
-            failed += 1
-            print(f"FAIL {what} {detail}")
+    tally = Tally()
+    report = tally.check
 
     work = tempfile.mkdtemp(prefix="t88p-")
     try:
@@ -148,8 +141,7 @@ def main():
                    f"entries 24..27 {pal[24:28]} wanted {want[24:28]}")
     finally:
         shutil.rmtree(work, ignore_errors=True)
-    print(f"{passed} passed, {failed} failed")
-    return 1 if failed else 0
+    return tally.finish()
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import xvfb  # noqa: E402
+from tally import Tally  # noqa: E402
 
 
 def xdo(display, *args):
@@ -36,16 +37,8 @@ def wait_for(predicate, seconds=15.0):
 
 def main():
     binary = sys.argv[1]
-    passed = failed = 0
-
-    def check(ok, what, detail=""):
-        nonlocal passed, failed
-        if ok:
-            passed += 1
-            print(f"ok   {what}")
-        else:
-            failed += 1
-            print(f"FAIL {what} {detail}")
+    tally = Tally()
+    check = tally.check
 
     work = tempfile.mkdtemp(prefix="t88sc-")
     try:
@@ -77,8 +70,7 @@ def main():
                   f"status {proc.returncode} {out!r} {err[-300:]!r}")
     finally:
         shutil.rmtree(work, ignore_errors=True)
-    print(f"{passed} passed, {failed} failed")
-    return 1 if failed else 0
+    return tally.finish()
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 #include "core/stacks.h"
 #include "core/text.h"
 #include "core/word_registry.h"
+#include "words/numbers/cell_stacks.h"
 #include "words/numbers/int32_arith.h"
 
 namespace A = int32_arith;
@@ -23,47 +24,35 @@ void deepen_to_slot(int32_t* cells, int& ptr, int k) {
 
 namespace {
 
-// One stack of 32-bit cells with its pointer and capacity.
-struct Cells {
-  int32_t* cells;
-  int* ptr;
-  int capacity;
-
-  bool ptr_ok() const { return *ptr >= 0 && *ptr < capacity; }
-  // True when the stack holds at least k cells.
-  bool holds(int k) const { return ptr_ok() && *ptr >= k; }
-  int32_t& slot(int k) const { return cells[*ptr - (k - 1)]; }
-};
-
-const Cells simple{simplestk, &simplestkptr, SIMPLESTK_SLOTS};
-const Cells var{varstk, &varstkptr, VARSTK_SLOTS};
+const Cells& simple = simple_cells;
+const Cells& var = var_cells;
 
 // ( -- x ): "0" for a slot below the bottom.
-void read_slot(const Cells& s, int k) { tostk(s.holds(k) ? s.slot(k) : 0); }
+void read_slot(const Cells& s, int k) { tostk(s.holds(k) ? s.item(k) : 0); }
 
 // ( x -- ): the stack deepened to k cells first when it holds fewer.
 void write_slot(const Cells& s, int k) {
   if (morenow < 1 || !s.ptr_ok()) return;
   deepen_to_slot(s.cells, *s.ptr, k);
-  s.slot(k) = fromstk();
+  s.item(k) = fromstk();
 }
 
 void step_slot(const Cells& s, int k, int32_t by) {
   if (!s.holds(k)) return;
-  s.slot(k) = A::add(s.slot(k), by);
+  s.item(k) = A::add(s.item(k), by);
 }
 
 // ( -- x1 .. xN ): n1 deepest, nN on top.
 void slots_out(int n) {
   if (!simple.holds(n) || !room_main(n)) return;
   for (int k = 1; k <= n; ++k)
-    if (!tostk(simple.slot(k))) return;
+    if (!tostk(simple.item(k))) return;
 }
 
 // ( x1 .. xN -- ): the top text into nN first, the deepest into n1 last.
 void slots_in(int n) {
   if (!simple.holds(n) || morenow < n) return;
-  for (int k = n; k >= 1; --k) simple.slot(k) = fromstk();
+  for (int k = n; k >= 1; --k) simple.item(k) = fromstk();
 }
 
 }  // namespace

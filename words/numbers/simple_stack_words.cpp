@@ -11,25 +11,15 @@
 
 #include "core/stacks.h"
 #include "core/word_registry.h"
+#include "words/numbers/cell_stacks.h"
 #include "words/numbers/int32_arith.h"
 
 namespace A = int32_arith;
 
 namespace {
 
-struct Cells {
-  int32_t* cells;
-  int* ptr;
-  int capacity;
-
-  bool ptr_ok() const { return *ptr >= 0 && *ptr < capacity; }
-  bool holds(int k) const { return ptr_ok() && *ptr >= k; }
-  // Item k from the top: k = 1 is the top.
-  int32_t& item(int k) const { return cells[*ptr - (k - 1)]; }
-};
-
-const Cells simple{simplestk, &simplestkptr, SIMPLESTK_SLOTS};
-const Cells var{varstk, &varstkptr, VARSTK_SLOTS};
+const Cells& simple = simple_cells;
+const Cells& var = var_cells;
 
 // No depth test: the cell at the pointer, whatever the pointer is.
 template <typename F>
