@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "host/conio.h"
 #include "modeller/mesh/modeller_hooks.h"
 #include "modeller/mesh/mouse_pointers.h"
 
@@ -19,7 +20,7 @@ bool alert_can_show() {
 void leave_graphics_mode() { call_hook(modeller_hooks.text_mode); }
 
 [[noreturn]] void end_program() {
-  std::fflush(stdout);
+  host::con_flush();
   if (modeller_hooks.program_end) modeller_hooks.program_end(1);
   std::exit(1);
 }
@@ -31,10 +32,10 @@ void reqfree(const char* text1, const char* text2) {
   const bool shown = alert_can_show();
   if (shown) modeller_hooks.alert(text1, text2, "Pls check this.", "ok", nullptr, kEnter, 0);
   leave_graphics_mode();
-  if (text1) std::printf("\n%s\n", text1);
-  if (text2) std::printf("%s\n", text2);
+  if (text1) host::con_printf("\n%s\n", text1);
+  if (text2) host::con_printf("%s\n", text2);
   // Without a screen the alert could not be shown: its last line too.
-  if (!shown) std::printf("Pls check this.\n");
+  if (!shown) host::con_printf("Pls check this.\n");
   end_program();
 }
 
@@ -46,6 +47,6 @@ void reqfree2() {
   if (shown) modeller_hooks.alert(kLines[0], kLines[1], kLines[2], "Tks", nullptr, kEnter, 0);
   leave_graphics_mode();
   if (!shown)
-    for (const char* line : kLines) std::printf("%s\n", line);
+    for (const char* line : kLines) host::con_printf("%s\n", line);
   end_program();
 }

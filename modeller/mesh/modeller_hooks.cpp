@@ -1,5 +1,7 @@
 #include "modeller/mesh/modeller_hooks.h"
 
+#include "host/conio.h"
+
 #include <allegro.h>
 
 #include <cstdio>
@@ -15,8 +17,8 @@ int alert_or_print(const char* s1, const char* s2, const char* s3, const char* b
                    int c1, int c2) {
   if (screen) return alert(s1, s2, s3, b1, b2, c1, c2);
   for (const char* s : {s1, s2, s3})
-    if (s) std::printf("%s\n", s);
-  std::fflush(stdout);
+    if (s) host::con_printf("%s\n", s);
+  host::con_flush();
   return 1;
 }
 
@@ -26,7 +28,7 @@ bool allegro_screen_set() { return screen != nullptr; }
 void shut_allegro_down() { allegro_exit(); }
 
 void exit_program(int status) {
-  std::fflush(stdout);
+  host::con_flush();
   std::exit(status);
 }
 
