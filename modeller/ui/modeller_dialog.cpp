@@ -1,0 +1,337 @@
+// The `modeller` dialog: its 45 items and their places, the background item,
+// the dialog loop, the single pass of the full-screen entry, the screen dump
+// and the quit command; and the popup loop of the parameter dialogs.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <allegro.h>
+
+#include "core/console.h"
+#include "core/screen_modes.h"
+#include "host/allegro_glue.h"
+#include "host/conio.h"
+#include "host/dos_paths.h"
+#include "modeller/mesh/mesh_globals.h"
+#include "modeller/mesh/mouse_pointers.h"
+#include "modeller/mesh/orientation.h"
+#include "modeller/mesh/selection.h"
+#include "modeller/ui/modeller_ui.h"
+
+DIALOG modeller[kModellerItems + 1];
+
+namespace {
+
+char new_mesh_text[] = "NEW MESH";
+char redraw_text[] = "[triang]";
+
+template <typename F>
+void* proc_ptr(F f) {
+  return reinterpret_cast<void*>(f);
+}
+
+struct Shortcut {
+  int key;
+  int d1;
+  int (*proc)();
+};
+
+// Items 15 to 43: the keys matched by character code, Tab and Del by scan code.
+const Shortcut kShortcuts[29] = {
+    {0, KEY_TAB, tabbedshiftselected},
+    {20, 0, do_make_triangle},
+    {7, 0, do_delete_triangle},
+    {10, 0, do_delete_selected_triangles},
+    {16, 0, do_dup_selected},
+    {18, 0, do_reflect_selected},
+    {17, 0, do_reduce_one},
+    {13, 0, do_meld_selected_cmd},
+    {24, 0, do_extrude_selected},
+    {1, 0, do_mark_selected},
+    {11, 0, do_unmark_selected},
+    {19, 0, do_select_all},
+    {21, 0, do_unselect_all},
+    {0, 0, do_invert_selection},
+    {'o', 0, do_try_orient},
+    {5, 0, do_reverse_selected},
+    {6, 0, do_divide},
+    {4, 0, do_transform_menu},
+    {8, 0, do_smoothsubdivide},
+    {'f', 0, orientedlighting},
+    {0, KEY_DEL, do_delete_selected},
+    {27, 0, quitter},
+    {25, 0, do_snap},
+    {12, 0, do_cleanup_loose_vertices},
+    {23, 0, do_meld_coincident_cmd},
+    {3, 0, do_make_copy_of_selected},
+    {22, 0, do_paste_copy},
+    {26, 0, dump_screen},
+    {2, 0, do_detach_selected},
+};
+
+void set_item(int i, int (*proc)(int, DIALOG*, int), int x, int y, int w, int h, int fg, int bg) {
+  DIALOG& d = modeller[i];
+  d.proc = proc;
+  d.x = x;
+  d.y = y;
+  d.w = w;
+  d.h = h;
+  d.fg = fg;
+  d.bg = bg;
+}
+
+// The item under the pointer as the dialog engine finds it: the last one
+// whose rectangle holds the pointer and that is neither hidden nor disabled.
+int item_under_mouse() {
+  int found = -1;
+  const int mx = host::gl_mouse_x(), my = host::gl_mouse_y();
+  for (int i = 0; modeller[i].proc; ++i) {
+    const DIALOG& d = modeller[i];
+    if (mx >= d.x && my >= d.y && mx < d.x + d.w && my < d.y + d.h &&
+        !(d.flags & (D_HIDDEN | D_DISABLED)))
+      found = i;
+  }
+  return found;
+}
+
+void pointer_check() {
+  if (item_under_mouse() == 0 && mouse_sprite != balletfeet_pointer) {
+    show_mouse(nullptr);
+    set_mouse_sprite(balletfeet_pointer);
+    show_mouse(screen);
+  }
+}
+
+void make_and_show_pointer() {
+  balletfeet_pointer = create_pointer(balletfeet_pointer_data, 10, 16, 0);
+  set_mouse_sprite(balletfeet_pointer);
+  show_mouse(screen);
+}
+
+void draw_all_items() {
+  int obj = 0;
+  dialog_message(modeller, MSG_DRAW, 0, &obj);
+}
+
+// A test run asks for one line on stderr at each entry, once the dialog is
+// drawn and taking keys.
+bool g_ready_said = false;
+void say_ready_once() {
+  if (g_ready_said || !std::getenv("TARNEL88_MODELLER_READY")) return;
+  std::fputs("MODELLER READY\n", stderr);
+  std::fflush(stderr);
+  g_ready_said = true;
+}
+
+}  // namespace
+
+void set_dialog_view_sizes(int w, int h) {
+  SCREENWIDE = w;
+  SCREENHIGH = h;
+  const int half = h / 2;
+  VIEWS_WIDTH = VIEWS_HEIGHT = half - 1;
+  const int v = VIEWS_WIDTH;
+  // Keep what the set-up hung on the items (bitmaps, pictures).
+  void* dps[kModellerItems];
+  void* dp2s[kModellerItems];
+  for (int i = 0; i < kModellerItems; ++i) {
+    dps[i] = modeller[i].dp;
+    dp2s[i] = modeller[i].dp2;
+  }
+  for (DIALOG& d : modeller) d = DIALOG{};
+  set_item(0, layoutscreen_proc, 0, 0, w, h, 0, 1);
+  set_item(1, incomeoncurrency, 0, 0, v, v, 255, 0);
+  set_item(2, incomeoncurrency, v + 2, 0, v, v, 255, 0);
+  set_item(3, incomeoncurrency, 0, v + 2, v, v, 255, 0);
+  set_item(4, incomeoncurrency, v + 2, v + 2, v, v, 255, 0);
+  for (int i = 1; i <= 4; ++i) modeller[i].d1 = i;
+  set_item(5, d_box_proc, 2 * v + 2, 0, w - 2 * v - 2, h, 0, 1);
+  set_item(6, d_text_proc, 2 * v + 12, 60, 160, 12, 0, 1);
+  set_item(7, d_text_proc, 2 * v + 12, 88, 160, 12, 0, 1);
+  set_item(8, d_text_proc, 2 * v + 12, 74, 160, 12, 0, 1);
+  set_item(9, d_textbox_proc, 2 * v + 12, 110, 140, 36, 0, 1);
+  set_item(10, d_bitmap_proc, 2 * v + 12, 160, 32, 32, 0, 1);
+  set_item(11, d_menu_proc, 2 * v + 2, 0, 0, 0, 0, 0);
+  set_item(12, poly_button_proc, 2 * v + 72, 160, 70, 20, 0, 1);
+  set_item(13, transform_icon_proc, 2 * v + 72, 200, 0, 0, 0, 1);
+  set_item(14, redraw_all_button_proc, 2 * v + 72, 270, 70, 20, 0, 1);
+  modeller[6].dp = numverticestxt;
+  modeller[7].dp = numtouchtxt;
+  modeller[8].dp = numseltxt;
+  modeller[9].dp = mousetxt;
+  modeller[11].dp = top_menu;
+  modeller[12].flags = D_EXIT;
+  modeller[12].dp = new_mesh_text;
+  modeller[13].flags = D_EXIT | D_DISABLED;
+  modeller[14].flags = D_EXIT;
+  modeller[14].dp = redraw_text;
+  for (int i = 1; i <= 4; ++i) modeller[i].dp = dps[i];
+  for (int i = 1; i <= 3; ++i) modeller[i].dp2 = dp2s[i];
+  modeller[10].dp = dps[10];
+  modeller[13].dp = dps[13];
+  if (dps[13]) {
+    modeller[13].w = static_cast<BITMAP*>(dps[13])->w;
+    modeller[13].h = static_cast<BITMAP*>(dps[13])->h;
+  }
+  for (int k = 0; k < 29; ++k) {
+    DIALOG& d = modeller[15 + k];
+    d.proc = d_keyboard_proc;
+    d.key = kShortcuts[k].key;
+    d.d1 = kShortcuts[k].d1;
+    d.dp = proc_ptr(kShortcuts[k].proc);
+  }
+  modeller[44].proc = vipassana_keyb_proc;
+  modeller[kModellerItems] = DIALOG{};
+}
+
+int layoutscreen_proc(int msg, DIALOG* d, int c) {
+  const int ret = d_clear_proc(msg, d, c);
+  if (msg != MSG_DRAW) return ret;
+  const int v = VIEWS_WIDTH;
+  vline(screen, v + 1, 0, 2 * v, d->bg);
+  hline(screen, 0, v + 1, 2 * v + 2, d->bg);
+  update_numbers();
+  return D_O_K;
+}
+
+int key_code_of_pc_scan(int scan) {
+  switch (scan) {
+    case 72: return KEY_UP << 8;
+    case 80: return KEY_DOWN << 8;
+    case 75: return KEY_LEFT << 8;
+    case 77: return KEY_RIGHT << 8;
+    case 71: return KEY_HOME << 8;
+    case 79: return KEY_END << 8;
+    case 73: return KEY_PGUP << 8;
+    case 81: return KEY_PGDN << 8;
+    case 82: return KEY_INSERT << 8;
+    case 83: return KEY_DEL << 8;
+    default:
+      if (scan >= 59 && scan <= 68) return (KEY_F1 + scan - 59) << 8;
+      // Any other extended key still carries a scan code of its own, so
+      // that it never reaches the shortcut items that match scan code 0.
+      return KEY_MAX << 8;
+  }
+}
+
+int key_code_of_byte(int c) {
+  c &= 0xFF;
+  int scan;
+  if (c >= 'a' && c <= 'z') scan = KEY_A + (c - 'a');
+  else if (c >= 'A' && c <= 'Z') scan = KEY_A + (c - 'A');
+  else if (c >= '0' && c <= '9') scan = KEY_0 + (c - '0');
+  else if (c == 13 || c == 10) return (KEY_ENTER << 8) | 13;
+  else if (c == 9) scan = KEY_TAB;
+  else if (c == 8) scan = KEY_BACKSPACE;
+  else if (c == 27) scan = KEY_ESC;
+  else if (c >= 1 && c <= 26) scan = KEY_A + (c - 1);
+  else {
+    switch (c) {
+      case ' ': scan = KEY_SPACE; break;
+      case '-': case '_': scan = KEY_MINUS; break;
+      case '=': case '+': scan = KEY_EQUALS; break;
+      case '.': case '>': scan = KEY_STOP; break;
+      case ',': case '<': scan = KEY_COMMA; break;
+      case '/': case '?': scan = KEY_SLASH; break;
+      case ';': case ':': scan = KEY_SEMICOLON; break;
+      case '\'': case '"': scan = KEY_QUOTE; break;
+      case '[': case '{': scan = KEY_OPENBRACE; break;
+      case ']': case '}': scan = KEY_CLOSEBRACE; break;
+      case '\\': case '|': scan = KEY_BACKSLASH; break;
+      case '`': case '~': scan = KEY_TILDE; break;
+      case 127: scan = KEY_DEL; break;
+      default: scan = KEY_MAX; break;
+    }
+  }
+  return (scan << 8) | c;
+}
+
+void pump_stdin_keys() {
+  while (host::kbhit_typed()) {
+    const int c = host::getch();
+    simulate_keypress(c == 0 ? key_code_of_pc_scan(host::getch()) : key_code_of_byte(c));
+  }
+  // The end of piped input ends the run here as at every other key wait.
+  if (!host::stdin_is_tty() && host::kbhit() && !host::kbhit_typed()) host::getch();
+}
+
+int run_popup_dialog(DIALOG* d, int focus) {
+  centre_dialog(d);
+  BITMAP* under = create_bitmap(d->w + 1, d->h + 1);
+  show_mouse(nullptr);
+  if (under) blit(screen, under, d->x, d->y, 0, 0, d->w + 1, d->h + 1);
+  show_mouse(screen);
+  DIALOG_PLAYER* p = init_dialog(d, focus);
+  while (update_dialog(p)) {
+    pump_stdin_keys();
+    rest(1);
+  }
+  const int ret = shutdown_dialog(p);
+  if (under) {
+    show_mouse(nullptr);
+    blit(under, screen, 0, 0, d->x, d->y, d->w + 1, d->h + 1);
+    show_mouse(screen);
+    destroy_bitmap(under);
+  }
+  return ret;
+}
+
+void APPROVEtriang() {
+  if (!wuzzbuf) wuzzbuf = create_bitmap(SCREENWIDE, SCREENHIGH);
+  if (!virtualworlds) virtualworlds = create_bitmap(SCREENWIDE, SCREENHIGH);
+  modeller[4].dp = virtualworlds;
+  firstwuzzbuf = -1;
+  set_modeller_viewport();
+  make_and_show_pointer();
+  host::gl_clear_keybuf();
+  editor_player = init_dialog(modeller, -1);
+  draw_all_items();
+  g_ready_said = false;
+  while (update_dialog(editor_player)) {
+    pointer_check();
+    say_ready_once();
+    pump_stdin_keys();
+    rest(1);
+  }
+  shutdown_dialog(editor_player);
+  editor_player = nullptr;
+}
+
+void single_dialog_pass() {
+  make_and_show_pointer();
+  host::gl_clear_keybuf();
+  editor_player = init_dialog(modeller, -1);
+  draw_all_items();
+  update_dialog(editor_player);
+  pointer_check();
+  shutdown_dialog(editor_player);
+  editor_player = nullptr;
+}
+
+int dump_screen() {
+  if (!host::gl_has_screen()) return D_O_K;
+  PALETTE pal;
+  host::StoredRGB stored[256];
+  host::gl_get_palette(stored);
+  for (int i = 0; i < PAL_SIZE; ++i) {
+    pal[i].r = stored[i].r & 63;
+    pal[i].g = stored[i].g & 63;
+    pal[i].b = stored[i].b & 63;
+    pal[i].filler = 0;
+  }
+  BITMAP* sub = create_sub_bitmap(screen, 0, 0, SCREEN_W, SCREEN_H);
+  if (sub) {
+    const std::string path = host::map_dos_path("dump.pcx");
+    save_pcx(path.c_str(), sub, pal);
+    destroy_bitmap(sub);
+  }
+  return D_O_K;
+}
+
+int quitter() { return D_CLOSE; }
+
+int not_built_yet(const char* name) {
+  dos_printf("    NOT IN THIS BUILD YET: %s\n", name);
+  host::con_flush();
+  return D_O_K;
+}
