@@ -13,18 +13,20 @@
 // word pushes nothing.
 #include <cstdint>
 
-#include "core/address_space.h"
 #include "core/stacks.h"
 #include "core/word_registry.h"
 #include "words/numbers/int32_arith.h"
 #include "words/numbers/stack_words.h"
+#include "words/texts/memory_rules.h"
 
 namespace A = int32_arith;
 
 namespace {
 
-constexpr uint32_t WRITABLE = mem::K_VAR | mem::K_VARSTRING | mem::K_ARRAY | mem::K_RAW;
-constexpr uint32_t READABLE = WRITABLE | mem::K_TEXT | mem::K_SLOTS;
+// Reads and stores through a program's address follow the one rule of the
+// raw memory words.
+inline bool read_at(uint32_t addr, int32_t& x) { return memory_rules::read_cell(addr, x); }
+inline bool write_at(uint32_t addr, int32_t x) { return memory_rules::store_cell(addr, x); }
 
 inline uint32_t as_address(int32_t a) { return static_cast<uint32_t>(a); }
 
@@ -41,20 +43,20 @@ void rewrite_cell(F f) {
   if (varstkptr < 1) return;
   const uint32_t addr = as_address(pop_address());
   int32_t x;
-  if (mem::read32(addr, x, WRITABLE)) mem::write32(addr, f(x), WRITABLE);
+  if (read_at(addr, x)) write_at(addr, f(x));
 }
 
 // ( v:addr -- ): the cell becomes x.
 void store_cell(int32_t x) {
   if (varstkptr < 1) return;
-  mem::write32(as_address(pop_address()), x, WRITABLE);
+  write_at(as_address(pop_address()), x);
 }
 
 // ( v:addr -- f ): f tells whether the cell holds x.
 void test_cell(int32_t x) {
   if (varstkptr < 1) return;
   int32_t v;
-  if (mem::read32(as_address(pop_address()), v, READABLE)) push_truth(v == x);
+  if (read_at(as_address(pop_address()), v)) push_truth(v == x);
 }
 
 }  // namespace
@@ -64,13 +66,13 @@ void RIDEREVURsignright_var() {
   if (morenow < 1 || varstkptr < 1) return;
   const int32_t n = fromstk();
   const uint32_t addr = as_address(pop_address());
-  if (addr != 0) mem::write32(addr, n, WRITABLE);
+  if (addr != 0) write_at(addr, n);
 }
 
 void RIDEREVURvar_signright() {
   if (varstkptr < 1) return;
   int32_t x;
-  if (mem::read32(as_address(pop_address()), x, READABLE)) tostk(x);
+  if (read_at(as_address(pop_address()), x)) tostk(x);
 }
 
 // ( v:x v:addr -- )
@@ -78,14 +80,14 @@ void RIDEREVURsignsmoothright_var() {
   if (varstkptr < 2) return;
   const uint32_t addr = as_address(pop_address());
   const int32_t x = pop_address();
-  mem::write32(addr, x, WRITABLE);
+  write_at(addr, x);
 }
 
 // ( v:addr -- v:x ); an address that is no cell leaves nothing there.
 void RIDEREVURvar_signsmoothright() {
   if (varstkptr < 1) return;
   int32_t x;
-  if (mem::read32(as_address(varstk[varstkptr]), x, READABLE))
+  if (read_at(as_address(varstk[varstkptr]), x))
     varstk[varstkptr] = x;
   else
     --varstkptr;
@@ -96,7 +98,7 @@ void RIDEREVURaddvar() {
   const int32_t n = fromstk();
   const uint32_t addr = as_address(pop_address());
   int32_t x;
-  if (mem::read32(addr, x, WRITABLE)) mem::write32(addr, A::add(x, n), WRITABLE);
+  if (read_at(addr, x)) write_at(addr, A::add(x, n));
 }
 
 void RIDEREVURincvar() { rewrite_cell([](int32_t x) { return A::add(x, 1); }); }
