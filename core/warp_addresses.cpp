@@ -7,7 +7,7 @@
 // address: built-in i's entry, or cell 1 of defined word k's block
 // (functions[k] + 4). A definition still being compiled has no block yet:
 // it has a funcnum but no warp address.
-#include "core/word_inspection.h"
+#include "core/warp_addresses.h"
 
 #include <cstdint>
 
