@@ -4,11 +4,12 @@
 // fields still limit typing to their width.
 #include "modeller/ui/operation_dialogs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-
-#include <allegro.h>
+#include <cstring>
+#include <initializer_list>
 
 #include "host/allegro_glue.h"
 #include "modeller/mesh/meld.h"
@@ -17,9 +18,31 @@
 float snapval = 10.0f;
 int snapx_p = 1, snapy_p = 1, snapz_p = 1;
 int snap_selected_p = 0;
+float perturbing = 0.1f;
+int perturb_selected_p = 0;
+float reducepercent = 0.1f;
+int reduce_selected_p = 0;
+float wave_scale = 0.1f, wave_frequency = 0.01f, wave_phase = 0.0f;
+int wave_selected_p = 0;
+float ripple_scale = 1.0f, ripple_frequency = 1.0f, ripple_phase = 0.0f;
+float ripple_axis[3] = {0, 1, 0};
+int ripple_selected_p = 0;
+float twist_angle = 1.0f;
+float twist_center[3] = {0, 0, 0};
+float twist_axis[3] = {0, 1, 0};
+int twist_about_axis_p = 0;
+int twist_selected_p = 0;
+float bend_angle = 1.0f;
+float bend_point1[3] = {0, -10, 0};
+float bend_point2[3] = {0, 10, 0};
+float bend_direction[3] = {1, 0, 0};
+int bend_selected_p = 0;
 float around_point[3] = {0, 0, 0};
 float around_point_c = 1.0f, around_point_expmult = 0.001f, around_point_gauss_exp = 2.0f;
 int aroundpoint_selected_p = 0;
+float smoothing = 1.0f;
+int smoothingavg = 0;
+int smooth_selected_p = 0;
 float pull_a = 0.0001f;
 int maxnedge = 10;
 int divide_selected_p = 0;
@@ -65,19 +88,27 @@ float read_field(const char* text) {
 
 namespace {
 
+constexpr int kBuf = 64;
+
 char ON_text[] = "ON";
 char BACK_text[] = "BACK";
+char try_text[] = "try";
+char back_text[] = "back";
+
+void put(char* buffer, const char* fmt, float value) {
+  std::snprintf(buffer, kBuf, fmt, static_cast<double>(value));
+}
 
 // One slider's text redrawn after a move: fill the text item's rectangle
-// with its background, then draw the items from the text on.
+// with its background, then draw the items from the text on. Without a
+// screen only the text changes.
 void slider_moved(DIALOG* dialog, const char* fmt, float value, char* buffer) {
-  std::snprintf(buffer, 64, fmt, value);
+  put(buffer, fmt, value);
+  if (!host::gl_has_screen()) return;
   DIALOG& t = dialog[3];
-  if (host::gl_has_screen()) {
-    show_mouse(nullptr);
-    rectfill(screen, t.x, t.y, t.x + t.w, t.y + t.h, t.bg);
-    show_mouse(screen);
-  }
+  show_mouse(nullptr);
+  rectfill(screen, t.x, t.y, t.x + t.w, t.y + t.h, t.bg);
+  show_mouse(screen);
   int obj = 0;
   dialog_message(dialog + 3, MSG_DRAW, 0, &obj);
 }
@@ -94,16 +125,21 @@ DIALOG slider(int x, int y, int w, int h, int (*f)(void*, int)) {
 DIALOG edit(int x, int y, int w, int h, int chars, char* buf) {
   return {d_edit_proc, x, y, w, h, 0, 255, 0, 0, chars, 0, buf, nullptr, nullptr};
 }
+DIALOG edit8(int x, int y, int w, char* buf) { return edit(x, y, w, 12, 8, buf); }
 DIALOG check(int x, int y, int w, int h, int key, const char* s) {
   return {d_check_proc, x, y, w, h, 0, 1, key, 0, 0, 0, const_cast<char*>(s), nullptr, nullptr};
 }
-DIALOG on_button(int x, int y) {
-  return {d_button_proc, x, y, 20, 20, 0, 255, 13, D_EXIT, 0, 0, ON_text, nullptr, nullptr};
+DIALOG button(int x, int y, int w, int key, char* s) {
+  return {d_button_proc, x, y, w, 20, 0, 255, key, D_EXIT, 0, 0, s, nullptr, nullptr};
 }
-DIALOG back_button(int x, int y) {
-  return {d_button_proc, x, y, 60, 20, 0, 255, 0, D_EXIT, 0, 0, BACK_text, nullptr, nullptr};
-}
+DIALOG on_button(int x, int y) { return button(x, y, 20, 13, ON_text); }
+DIALOG back_button(int x, int y) { return button(x, y, 60, 0, BACK_text); }
 constexpr DIALOG kEnd{nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr};
+
+template <std::size_t N>
+void fill(DIALOG (&dst)[N], std::initializer_list<DIALOG> items) {
+  std::copy_n(items.begin(), std::min(N, items.size()), dst);
+}
 
 void set_check(DIALOG& d, int on) {
   if (on)
@@ -113,90 +149,38 @@ void set_check(DIALOG& d, int on) {
 }
 int checked(const DIALOG& d) { return (d.flags & D_SELECTED) ? 1 : 0; }
 
+// A point or direction as three fields, y shown negated or not.
+void put_vector(char* const fields[3], const float v[3], bool negate_y) {
+  put(fields[0], "%1.1f", v[0]);
+  put(fields[1], "%1.1f", negate_y ? -v[1] : v[1]);
+  put(fields[2], "%1.1f", v[2]);
+}
+void read_vector(char* const fields[3], float v[3], bool negate_y) {
+  v[0] = read_field(fields[0]);
+  v[1] = negate_y ? -read_field(fields[1]) : read_field(fields[1]);
+  v[2] = read_field(fields[2]);
+}
+
 // ---- snap ----
-char snapvalstring[64];
+char snapvalstring[kBuf];
 DIALOG snap_dialog[11];
+float snap_entry;
 int snapvalslidercallback(void*, int p) {
   snapval = snap_slider_move(p);
   slider_moved(snap_dialog, "%3.1f", snapval, snapvalstring);
   return 0;
 }
-
-// ---- meld of coincident vertices ----
-char coincidentepsilonstring[64];
-DIALOG meld_coincident_dialog[8];
-int coincidentepilonslidercallback(void*, int p) {
-  coincident_epsilon = meld_slider_move(p);
-  slider_moved(meld_coincident_dialog, "%1.3f", coincident_epsilon, coincidentepsilonstring);
-  return 0;
-}
-
-// ---- pull ----
-char pullastring[64];
-char maxnedgestring[64];
-DIALOG pull_dialog[9];
-int pullaslidercallback(void*, int p) {
-  pull_a = pull_slider_move(p);
-  slider_moved(pull_dialog, "%1.3f", 1000.0f * pull_a, pullastring);
-  return 0;
-}
-
-// ---- repulsive point ----
-char aroundpointxstring[64], aroundpointystring[64], aroundpointzstring[64];
-char aroundpointcstring[64], aroundpointexpmultstring[64], aroundpointgexpstring[64];
-DIALOG around_point_dialog[19];
-
-// ---- divide ----
-DIALOG divide_dialog[5];
-
-bool built = false;
-void build_dialogs() {
-  if (built) return;
-  built = true;
-  DIALOG s[] = {box(180, 150), text(10, 22, "Snap to nearest:"), slider(10, 32, 120, 10, snapvalslidercallback),
-                text(70, 44, snapvalstring, 60, 10), check(10, 64, 30, 10, 'x', "X"),
-                check(50, 64, 30, 10, 'y', "Y"), check(90, 64, 30, 10, 'z', "Z"),
-                check(10, 90, 170, 12, 's', "snap only Selected"), on_button(10, 120),
-                back_button(40, 120), kEnd};
-  for (int i = 0; i < 11; ++i) snap_dialog[i] = s[i];
-  DIALOG m[] = {box(180, 130), text(10, 22, "epsilon:"),
-                slider(10, 32, 110, 10, coincidentepilonslidercallback),
-                text(70, 44, coincidentepsilonstring, 60, 10),
-                check(10, 70, 170, 12, 's', "only to Selected"), on_button(10, 100),
-                back_button(40, 100), kEnd};
-  for (int i = 0; i < 8; ++i) meld_coincident_dialog[i] = m[i];
-  DIALOG p[] = {box(200, 150), text(10, 22, "Pull fall-off rate:"),
-                slider(10, 32, 110, 10, pullaslidercallback), text(70, 44, pullastring, 60, 10),
-                text(50, 68, "Max edges"), edit(50, 82, 32, 12, 4, maxnedgestring),
-                on_button(10, 120), back_button(40, 120), kEnd};
-  for (int i = 0; i < 9; ++i) pull_dialog[i] = p[i];
-  DIALOG a[] = {box(260, 220), text(10, 20, "X -> X+c(X-P)e^(-a|X-P|^b)"), text(10, 90, "X:"),
-                text(10, 106, "Y:"), text(10, 122, "Z:"), text(30, 76, "point"),
-                edit(30, 90, 50, 12, 8, aroundpointxstring), edit(30, 106, 50, 12, 8, aroundpointystring),
-                edit(30, 122, 50, 12, 8, aroundpointzstring), text(100, 44, "c"),
-                edit(100, 60, 70, 12, 8, aroundpointcstring), text(100, 76, "a"),
-                edit(100, 90, 70, 12, 8, aroundpointexpmultstring), text(180, 76, "b"),
-                edit(180, 90, 50, 12, 8, aroundpointgexpstring),
-                check(10, 150, 150, 12, 's', "only Selected"), on_button(10, 190),
-                back_button(40, 190), kEnd};
-  for (int i = 0; i < 19; ++i) around_point_dialog[i] = a[i];
-  DIALOG d[] = {box(240, 90), check(10, 30, 200, 12, 's', "apply only to Selected"),
-                on_button(10, 60), back_button(40, 60), kEnd};
-  for (int i = 0; i < 5; ++i) divide_dialog[i] = d[i];
-}
-
-}  // namespace
-
-int do_snap_dialog() {
-  build_dialogs();
-  const float old = snapval;
-  std::snprintf(snapvalstring, 64, "%1.1f", snapval);
+void open_snap() {
+  snap_entry = snapval;
+  put(snapvalstring, "%1.1f", snapval);
   snap_dialog[2].d2 = snap_slider_open(snapval);
   set_check(snap_dialog[4], snapx_p);
   set_check(snap_dialog[5], snapy_p);
   set_check(snap_dialog[6], snapz_p);
-  if (run_popup_dialog(snap_dialog, 2) == 9) {
-    snapval = old;
+}
+int close_snap(int closed_by) {
+  if (closed_by == 9) {
+    snapval = snap_entry;
     return 0;
   }
   snapx_p = checked(snap_dialog[4]);
@@ -206,43 +190,195 @@ int do_snap_dialog() {
   return 1;
 }
 
-int do_meld_coincident_dialog() {
-  build_dialogs();
-  const float old = coincident_epsilon;
-  std::snprintf(coincidentepsilonstring, 64, "%1.3f", coincident_epsilon);
-  meld_coincident_dialog[2].d2 = meld_slider_open(coincident_epsilon);
-  if (run_popup_dialog(meld_coincident_dialog, 2) == 6) {
-    coincident_epsilon = old;
+// ---- roughen ----
+char perturbingstring[kBuf];
+DIALOG perturb_dialog[8];
+float perturb_entry;
+int perturbingslidercallback(void*, int p) {
+  perturbing = perturb_slider_move(p);
+  slider_moved(perturb_dialog, "%1.3f", perturbing, perturbingstring);
+  return 0;
+}
+void open_perturb() {
+  perturb_entry = perturbing;
+  put(perturbingstring, "%1.3f", perturbing);
+  perturb_dialog[2].d2 = perturb_slider_open(perturbing);
+}
+int close_perturb(int closed_by) {
+  if (closed_by == 6) {
+    perturbing = perturb_entry;
     return 0;
   }
-  meld_coincident_selected_p = checked(meld_coincident_dialog[4]);
+  perturb_selected_p = checked(perturb_dialog[4]);
   return 1;
 }
 
-int do_pull_dialog() {
-  build_dialogs();
-  const float old = pull_a;
-  std::snprintf(pullastring, 64, "%1.3f", 1000.0f * pull_a);
-  std::snprintf(maxnedgestring, 64, "%d", maxnedge);
-  pull_dialog[2].d2 = pull_slider_open(pull_a);
-  const bool back = run_popup_dialog(pull_dialog, 2) == 7;
-  if (back) pull_a = old;
-  maxnedge = std::abs(static_cast<int>(std::strtol(maxnedgestring, nullptr, 10)));
-  return back ? 0 : 1;
+// ---- reduce ----
+char reducestring[kBuf];
+DIALOG reduce_dialog[8];
+float reduce_entry;
+int reduceslidercallback(void*, int p) {
+  reducepercent = reduce_slider_move(p);
+  slider_moved(reduce_dialog, "%1.3f", reducepercent, reducestring);
+  return 0;
+}
+void open_reduce() {
+  reduce_entry = reducepercent;
+  put(reducestring, "%1.3f", reducepercent);
+  reduce_dialog[2].d2 = reduce_slider_open(reducepercent);
+}
+int close_reduce(int closed_by) {
+  if (closed_by == 6) {
+    reducepercent = reduce_entry;
+    return 0;
+  }
+  reduce_selected_p = checked(reduce_dialog[4]);
+  return 1;
 }
 
-int do_around_point_dialog() {
-  build_dialogs();
-  std::snprintf(aroundpointxstring, 64, "%1.1f", around_point[0]);
-  std::snprintf(aroundpointystring, 64, "%1.1f", -around_point[1]);
-  std::snprintf(aroundpointzstring, 64, "%1.1f", around_point[2]);
-  std::snprintf(aroundpointcstring, 64, "%1.2f", around_point_c);
-  std::snprintf(aroundpointexpmultstring, 64, "%1.4f", around_point_expmult);
-  std::snprintf(aroundpointgexpstring, 64, "%1.2f", around_point_gauss_exp);
-  if (run_popup_dialog(around_point_dialog, 2) == 17) return 0;
-  around_point[0] = read_field(aroundpointxstring);
-  around_point[1] = -read_field(aroundpointystring);
-  around_point[2] = read_field(aroundpointzstring);
+// ---- wave ----
+char wavescalestring[kBuf], wavefrequencystring[kBuf], wavephasestring[kBuf];
+DIALOG wave_dialog[12];
+float wave_entry;
+int wavescaleslidercallback(void*, int p) {
+  wave_scale = wave_slider_move(p);
+  slider_moved(wave_dialog, "%1.3f", wave_scale, wavescalestring);
+  return 0;
+}
+void open_wave() {
+  wave_entry = wave_scale;
+  put(wavescalestring, "%1.3f", wave_scale);
+  put(wavefrequencystring, "%1.3f", wave_frequency);
+  put(wavephasestring, "%1.1f", wave_phase);
+  wave_dialog[2].d2 = wave_slider_open(wave_scale);
+}
+int close_wave(int closed_by) {
+  if (closed_by == 10) {
+    wave_scale = wave_entry;
+    return 0;
+  }
+  wave_frequency = read_field(wavefrequencystring);
+  wave_phase = read_field(wavephasestring);
+  wave_selected_p = checked(wave_dialog[8]);
+  return 1;
+}
+
+// ---- ripples ----
+char ripplescalestring[kBuf];
+char rippleaxisxstring[kBuf], rippleaxisystring[kBuf], rippleaxiszstring[kBuf];
+char ripplefrequencystring[kBuf], ripplephasestring[kBuf];
+char* const ripple_axis_fields[3] = {rippleaxisxstring, rippleaxisystring, rippleaxiszstring};
+DIALOG ripple_dialog[19];
+float ripple_entry;
+int ripplescaleslidercallback(void*, int p) {
+  ripple_scale = ripple_slider_move(p);
+  slider_moved(ripple_dialog, "%1.3f", ripple_scale, ripplescalestring);
+  return 0;
+}
+void open_ripple() {
+  ripple_entry = ripple_scale;
+  put(ripplescalestring, "%1.3f", ripple_scale);
+  put_vector(ripple_axis_fields, ripple_axis, true);
+  put(ripplefrequencystring, "%1.1f", ripple_frequency);
+  put(ripplephasestring, "%1.1f", ripple_phase);
+  ripple_dialog[2].d2 = ripple_slider_open(ripple_scale);
+}
+int close_ripple(int closed_by) {
+  if (closed_by == 17) {
+    ripple_scale = ripple_entry;
+    return 0;
+  }
+  read_vector(ripple_axis_fields, ripple_axis, true);
+  ripple_frequency = read_field(ripplefrequencystring);
+  ripple_phase = read_field(ripplephasestring);
+  ripple_selected_p = checked(ripple_dialog[15]);
+  return 1;
+}
+
+// ---- twist ----
+// The slider opens at (5 + angle) x 9.9 and a move sets p x 10/99, so the
+// opening place and the angle do not agree; the text shows the angle.
+char twistanglestring[kBuf];
+char twistcenterxstring[kBuf], twistcenterystring[kBuf], twistcenterzstring[kBuf];
+char twistaxisxstring[kBuf], twistaxisystring[kBuf], twistaxiszstring[kBuf];
+char* const twist_center_fields[3] = {twistcenterxstring, twistcenterystring, twistcenterzstring};
+char* const twist_axis_fields[3] = {twistaxisxstring, twistaxisystring, twistaxiszstring};
+DIALOG twist_dialog[20];
+float twist_entry;
+int twistangleslidercallback(void*, int p) {
+  twist_angle = twist_slider_move(p);
+  slider_moved(twist_dialog, "%1.3f", twist_angle, twistanglestring);
+  return 0;
+}
+void open_twist() {
+  twist_entry = twist_angle;
+  put(twistanglestring, "%1.3f", twist_angle);
+  put_vector(twist_center_fields, twist_center, true);
+  put_vector(twist_axis_fields, twist_axis, false);
+  twist_dialog[2].d2 = twist_slider_open(twist_angle);
+}
+int close_twist(int closed_by) {
+  if (closed_by == 18) {
+    twist_angle = twist_entry;
+    return 0;
+  }
+  read_vector(twist_center_fields, twist_center, true);
+  twist_about_axis_p = checked(twist_dialog[11]);
+  read_vector(twist_axis_fields, twist_axis, false);
+  twist_selected_p = checked(twist_dialog[16]);
+  return 1;
+}
+
+// ---- bend ----
+char bendanglestring[kBuf];
+char bendpoint1xstring[kBuf], bendpoint1ystring[kBuf], bendpoint1zstring[kBuf];
+char bendpoint2xstring[kBuf], bendpoint2ystring[kBuf], bendpoint2zstring[kBuf];
+char benddirectionxstring[kBuf], benddirectionystring[kBuf], benddirectionzstring[kBuf];
+char* const bend_point1_fields[3] = {bendpoint1xstring, bendpoint1ystring, bendpoint1zstring};
+char* const bend_point2_fields[3] = {bendpoint2xstring, bendpoint2ystring, bendpoint2zstring};
+char* const bend_direction_fields[3] = {benddirectionxstring, benddirectionystring,
+                                        benddirectionzstring};
+DIALOG bend_dialog[23];
+float bend_entry;
+int bendangleslidercallback(void*, int p) {
+  bend_angle = bend_slider_move(p);
+  slider_moved(bend_dialog, "%1.3f", bend_angle, bendanglestring);
+  return 0;
+}
+void open_bend() {
+  bend_entry = bend_angle;
+  put(bendanglestring, "%1.3f", bend_angle);
+  put_vector(bend_point1_fields, bend_point1, true);
+  put_vector(bend_point2_fields, bend_point2, true);
+  put_vector(bend_direction_fields, bend_direction, true);
+  bend_dialog[2].d2 = bend_slider_open(bend_angle);
+}
+int close_bend(int closed_by) {
+  if (closed_by == 21) {
+    bend_angle = bend_entry;
+    return 0;
+  }
+  read_vector(bend_point1_fields, bend_point1, true);
+  read_vector(bend_point2_fields, bend_point2, true);
+  read_vector(bend_direction_fields, bend_direction, true);
+  bend_selected_p = checked(bend_dialog[19]);
+  return 1;
+}
+
+// ---- repulsive point (no slider, nothing restored on BACK) ----
+char aroundpointxstring[kBuf], aroundpointystring[kBuf], aroundpointzstring[kBuf];
+char aroundpointcstring[kBuf], aroundpointexpmultstring[kBuf], aroundpointgexpstring[kBuf];
+char* const around_point_fields[3] = {aroundpointxstring, aroundpointystring, aroundpointzstring};
+DIALOG around_point_dialog[19];
+void open_around_point() {
+  put_vector(around_point_fields, around_point, true);
+  put(aroundpointcstring, "%1.2f", around_point_c);
+  put(aroundpointexpmultstring, "%1.4f", around_point_expmult);
+  put(aroundpointgexpstring, "%1.2f", around_point_gauss_exp);
+}
+int close_around_point(int closed_by) {
+  if (closed_by == 17) return 0;
+  read_vector(around_point_fields, around_point, true);
   around_point_c = read_field(aroundpointcstring);
   around_point_expmult = std::fabs(read_field(aroundpointexpmultstring));
   around_point_gauss_exp = read_field(aroundpointgexpstring);
@@ -250,19 +386,237 @@ int do_around_point_dialog() {
   return 1;
 }
 
-int do_around_mouse_dialog() {
+// ---- smoothing ----
+char smoothingstring[kBuf];
+DIALOG smoothing_dialog[9];
+float smoothing_entry;
+int smoothingslidercallback(void*, int p) {
+  smoothing = smoothing_slider_move(p);
+  slider_moved(smoothing_dialog, "%1.3f", smoothing, smoothingstring);
+  return 0;
+}
+void open_smoothing() {
+  smoothing_entry = smoothing;
+  put(smoothingstring, "%1.3f", smoothing);
+  smoothing_dialog[2].d2 = smoothing_slider_open(smoothing);
+  set_check(smoothing_dialog[4], smoothingavg);
+}
+int close_smoothing(int closed_by) {
+  if (closed_by == 7) {
+    smoothing = smoothing_entry;
+    return 0;
+  }
+  smoothingavg = checked(smoothing_dialog[4]);
+  smooth_selected_p = checked(smoothing_dialog[5]);
+  return 1;
+}
+
+// ---- meld of coincident vertices ----
+char coincidentepsilonstring[kBuf];
+DIALOG meld_coincident_dialog[8];
+float meld_entry;
+int coincidentepilonslidercallback(void*, int p) {
+  coincident_epsilon = meld_slider_move(p);
+  slider_moved(meld_coincident_dialog, "%1.3f", coincident_epsilon, coincidentepsilonstring);
+  return 0;
+}
+void open_meld() {
+  meld_entry = coincident_epsilon;
+  put(coincidentepsilonstring, "%1.3f", coincident_epsilon);
+  meld_coincident_dialog[2].d2 = meld_slider_open(coincident_epsilon);
+}
+int close_meld(int closed_by) {
+  if (closed_by == 6) {
+    coincident_epsilon = meld_entry;
+    return 0;
+  }
+  meld_coincident_selected_p = checked(meld_coincident_dialog[4]);
+  return 1;
+}
+
+// ---- divide ----
+DIALOG divide_dialog[5];
+void open_divide() {}
+int close_divide(int closed_by) {
+  if (closed_by == 3) return 0;
+  divide_selected_p = checked(divide_dialog[1]);
+  return 1;
+}
+
+// ---- pull: "Max edges" is read back on every close ----
+char pullastring[kBuf];
+char maxnedgestring[kBuf];
+DIALOG pull_dialog[9];
+float pull_entry;
+int pullaslidercallback(void*, int p) {
+  pull_a = pull_slider_move(p);
+  slider_moved(pull_dialog, "%1.3f", 1000.0f * pull_a, pullastring);
+  return 0;
+}
+void open_pull() {
+  pull_entry = pull_a;
+  put(pullastring, "%1.3f", 1000.0f * pull_a);
+  std::snprintf(maxnedgestring, kBuf, "%d", maxnedge);
+  pull_dialog[2].d2 = pull_slider_open(pull_a);
+}
+int close_pull(int closed_by) {
+  const bool back = closed_by == 7;
+  if (back) pull_a = pull_entry;
+  const long n = std::strtol(maxnedgestring, nullptr, 10);
+  // The absolute value of the integer typed, kept inside int.
+  maxnedge = static_cast<int>(std::min(std::labs(std::max(n, -2147483647L)), 2147483647L));
+  return back ? 0 : 1;
+}
+
+void build_dialogs() {
+  fill(snap_dialog, {box(180, 150), text(10, 22, "Snap to nearest:"),
+                     slider(10, 32, 120, 10, snapvalslidercallback),
+                     text(70, 44, snapvalstring, 60, 10), check(10, 64, 30, 10, 'x', "X"),
+                     check(50, 64, 30, 10, 'y', "Y"), check(90, 64, 30, 10, 'z', "Z"),
+                     check(10, 90, 170, 12, 's', "snap only Selected"), on_button(10, 120),
+                     back_button(40, 120), kEnd});
+  fill(perturb_dialog, {box(150, 130), text(10, 22, "Roughening:"),
+                        slider(10, 32, 110, 10, perturbingslidercallback),
+                        text(70, 44, perturbingstring, 60, 10),
+                        check(10, 70, 150, 12, 's', "only Selected"), on_button(10, 100),
+                        back_button(40, 100), kEnd});
+  fill(reduce_dialog, {box(240, 120), text(5, 22, "Unstable routine!"),
+                       slider(10, 32, 110, 10, reduceslidercallback),
+                       text(70, 44, reducestring, 60, 10),
+                       check(10, 60, 200, 12, 's', "apply only to Selected"),
+                       button(10, 90, 60, 13, try_text), button(70, 90, 60, 0, back_text), kEnd});
+  fill(wave_dialog, {box(260, 220), text(10, 22, "Amount:"),
+                     slider(10, 32, 120, 10, wavescaleslidercallback),
+                     text(70, 44, wavescalestring, 60, 10), text(80, 76, "Freq"),
+                     edit8(80, 90, 64, wavefrequencystring), text(170, 76, "Phase"),
+                     edit8(170, 90, 50, wavephasestring),
+                     check(80, 130, 150, 12, 's', "only Selected"), on_button(10, 190),
+                     back_button(40, 190), kEnd});
+  fill(ripple_dialog, {box(260, 220), text(10, 22, "Amount:"),
+                       slider(10, 32, 120, 10, ripplescaleslidercallback),
+                       text(70, 44, ripplescalestring, 60, 10), text(10, 90, "X:"),
+                       text(10, 106, "Y:"), text(10, 122, "Z:"), text(30, 76, "Axis"),
+                       edit8(30, 90, 50, rippleaxisxstring), edit8(30, 106, 50, rippleaxisystring),
+                       edit8(30, 122, 50, rippleaxiszstring), text(100, 76, "Freq"),
+                       edit8(100, 90, 50, ripplefrequencystring), text(170, 76, "Phase"),
+                       edit8(170, 90, 50, ripplephasestring),
+                       check(10, 150, 150, 12, 's', "only Selected"), on_button(10, 190),
+                       back_button(40, 190), kEnd});
+  fill(twist_dialog, {box(260, 220), text(10, 22, "Angle:"),
+                      slider(10, 32, 120, 10, twistangleslidercallback),
+                      text(70, 44, twistanglestring, 60, 10), text(10, 90, "X:"),
+                      text(10, 106, "Y:"), text(10, 122, "Z:"), text(30, 76, "Center"),
+                      edit8(30, 90, 50, twistcenterxstring), edit8(30, 106, 50, twistcenterystring),
+                      edit8(30, 122, 50, twistcenterzstring),
+                      check(120, 60, 150, 12, 'a', "about Axis"), text(150, 76, "Axis"),
+                      edit8(150, 90, 50, twistaxisxstring), edit8(150, 106, 50, twistaxisystring),
+                      edit8(150, 122, 50, twistaxiszstring),
+                      check(10, 150, 150, 12, 's', "only Selected"), on_button(10, 190),
+                      back_button(40, 190), kEnd});
+  fill(bend_dialog, {box(260, 220), text(10, 22, "Angle:"),
+                     slider(10, 32, 120, 10, bendangleslidercallback),
+                     text(70, 44, bendanglestring, 60, 10), text(10, 90, "X:"),
+                     text(10, 106, "Y:"), text(10, 122, "Z:"), text(30, 76, "Point 1"),
+                     edit8(30, 90, 50, bendpoint1xstring), edit8(30, 106, 50, bendpoint1ystring),
+                     edit8(30, 122, 50, bendpoint1zstring), text(100, 76, "Point 2"),
+                     edit8(100, 90, 50, bendpoint2xstring), edit8(100, 106, 50, bendpoint2ystring),
+                     edit8(100, 122, 50, bendpoint2zstring), text(170, 76, "Direction"),
+                     edit8(170, 90, 50, benddirectionxstring),
+                     edit8(170, 106, 50, benddirectionystring),
+                     edit8(170, 122, 50, benddirectionzstring),
+                     check(10, 150, 150, 12, 's', "only Selected"), on_button(10, 190),
+                     back_button(40, 190), kEnd});
+  fill(around_point_dialog,
+       {box(260, 220), text(10, 20, "X -> X+c(X-P)e^(-a|X-P|^b)"), text(10, 90, "X:"),
+        text(10, 106, "Y:"), text(10, 122, "Z:"), text(30, 76, "point"),
+        edit8(30, 90, 50, aroundpointxstring), edit8(30, 106, 50, aroundpointystring),
+        edit8(30, 122, 50, aroundpointzstring), text(100, 44, "c"),
+        edit8(100, 60, 70, aroundpointcstring), text(100, 76, "a"),
+        edit8(100, 90, 70, aroundpointexpmultstring), text(180, 76, "b"),
+        edit8(180, 90, 50, aroundpointgexpstring), check(10, 150, 150, 12, 's', "only Selected"),
+        on_button(10, 190), back_button(40, 190), kEnd});
+  fill(smoothing_dialog, {box(300, 150), text(10, 22, "smoothing:"),
+                          slider(10, 32, 110, 10, smoothingslidercallback),
+                          text(70, 44, smoothingstring, 60, 10),
+                          check(10, 64, 200, 12, 'a', "Average between marked"),
+                          check(10, 90, 280, 12, 's', "apply only to Selected component"),
+                          on_button(10, 120), back_button(40, 120), kEnd});
+  fill(meld_coincident_dialog, {box(180, 130), text(10, 22, "epsilon:"),
+                                slider(10, 32, 110, 10, coincidentepilonslidercallback),
+                                text(70, 44, coincidentepsilonstring, 60, 10),
+                                check(10, 70, 170, 12, 's', "only to Selected"),
+                                on_button(10, 100), back_button(40, 100), kEnd});
+  fill(divide_dialog, {box(240, 90), check(10, 30, 200, 12, 's', "apply only to Selected"),
+                       on_button(10, 60), back_button(40, 60), kEnd});
+  fill(pull_dialog, {box(200, 150), text(10, 22, "Pull fall-off rate:"),
+                     slider(10, 32, 110, 10, pullaslidercallback),
+                     text(70, 44, pullastring, 60, 10), text(50, 68, "Max edges"),
+                     edit(50, 82, 32, 12, 4, maxnedgestring), on_button(10, 120),
+                     back_button(40, 120), kEnd});
+}
+
+const ParameterDialog kDialogs[] = {
+    {"snap_dialog", snap_dialog, 9, open_snap, close_snap},
+    {"perturb_dialog", perturb_dialog, 6, open_perturb, close_perturb},
+    {"reduce_dialog", reduce_dialog, 6, open_reduce, close_reduce},
+    {"wave_dialog", wave_dialog, 10, open_wave, close_wave},
+    {"ripple_dialog", ripple_dialog, 17, open_ripple, close_ripple},
+    {"twist_dialog", twist_dialog, 18, open_twist, close_twist},
+    {"bend_dialog", bend_dialog, 21, open_bend, close_bend},
+    {"around_point_dialog", around_point_dialog, 17, open_around_point, close_around_point},
+    {"smoothing_dialog", smoothing_dialog, 7, open_smoothing, close_smoothing},
+    {"meld_coincident_dialog", meld_coincident_dialog, 6, open_meld, close_meld},
+    {"divide_dialog", divide_dialog, 3, open_divide, close_divide},
+    {"pull_dialog", pull_dialog, 7, open_pull, close_pull},
+};
+
+// The dialogs are static: their check boxes keep their state between
+// openings, so they are built once.
+void ensure_built() {
+  static bool built = false;
+  if (built) return;
+  built = true;
   build_dialogs();
+}
+
+int run(const char* name) {
+  const ParameterDialog* d = parameter_dialog(name);
+  d->open();
+  return d->close(run_popup_dialog(d->items, 2));
+}
+
+}  // namespace
+
+const ParameterDialog* parameter_dialog(const char* name) {
+  ensure_built();
+  for (const ParameterDialog& d : kDialogs)
+    if (std::strcmp(d.name, name) == 0) return &d;
+  return nullptr;
+}
+
+int do_snap_dialog() { return run("snap_dialog"); }
+int do_perturb_dialog() { return run("perturb_dialog"); }
+int do_reduce_dialog() { return run("reduce_dialog"); }
+int do_wave_dialog() { return run("wave_dialog"); }
+int do_ripple_dialog() { return run("ripple_dialog"); }
+int do_twist_dialog() { return run("twist_dialog"); }
+int do_bend_dialog() { return run("bend_dialog"); }
+int do_around_point_dialog() { return run("around_point_dialog"); }
+int do_smoothing_dialog() { return run("smoothing_dialog"); }
+int do_meld_coincident_dialog() { return run("meld_coincident_dialog"); }
+int do_divide_dialog() { return run("divide_dialog"); }
+
+int do_pull_dialog() {
+  run("pull_dialog");
+  return D_O_K;
+}
+
+int do_around_mouse_dialog() {
+  ensure_built();
   for (int i = 2; i <= 8; ++i) around_point_dialog[i].flags |= D_HIDDEN;
   const int r = do_around_point_dialog();
   for (int i = 2; i <= 8; ++i) around_point_dialog[i].flags &= ~D_HIDDEN;
   return r;
-}
-
-int do_divide_dialog() {
-  build_dialogs();
-  if (run_popup_dialog(divide_dialog, 2) == 3) return 0;
-  divide_selected_p = checked(divide_dialog[1]);
-  return 1;
 }
 
 int esc_pressed() {
