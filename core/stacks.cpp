@@ -72,6 +72,11 @@ bool tostk(int32_t n) {
   return push_text(t);
 }
 
+bool push_truth(bool yes) {
+  const uint8_t c = yes ? 'y' : 'n';
+  return push_bytes(&c, 1);
+}
+
 int32_t fromstk() {
   if (morenow < 1) return 0;
   int32_t v = tolongint(top());

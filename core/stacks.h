@@ -63,6 +63,8 @@ bool push_bytes(const uint8_t* bytes, int len);
 bool tostk(int32_t n);
 // fromstk: pops the top number text as an integer; 0 and no change when empty.
 int32_t fromstk();
+// Pushes a fresh truth value, "y" or "n".
+bool push_truth(bool yes);
 // Frees the top text and lowers morenow (nothing when empty).
 void pop_text();
 // Puts a fresh copy of t into slot i, freeing the old text there.

@@ -16,14 +16,7 @@
 #include "host/dos_clock.h"
 #include "modeller/mesh/mesh_globals.h"
 
-// The process clock read when text mode is set (the core's).
-extern long tbuf;
-
 namespace {
-
-void cursor_shape() {
-  host::_setcursortype(solidcursorflag ? host::_SOLIDCURSOR : host::_NORMALCURSOR);
-}
 
 // The mode could not be had: text mode stays, the message, the abort.
 void txt2_failed() {
@@ -109,15 +102,10 @@ int init(int width, int height, int depth, int windowed) {
   return 0;
 }
 
+// Leaves the modeller's graphics: its set-up is to be made again.
 void anaexinit2() {
-  host::gl_shutdown();
-  landscape_on = 0;
   onthemarket = 0;
-  cursor_shape();
-  tbuf = host::times();
-  host::textcolor(TEXTCOLOR);
-  host::textbackground(TEXTBACKGROUND);
-  host::clrscr();
+  RIDEREVURtxt();
 }
 
 namespace {

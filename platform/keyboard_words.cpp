@@ -12,7 +12,6 @@
 #include "host/conio.h"
 
 namespace {
-void push_truth(bool yes) { produce2mainstk(yes ? "y" : "n"); }
 
 // Waits for a key by mode; what was printed shows first.
 int wait_key_by_mode() {

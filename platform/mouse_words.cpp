@@ -9,7 +9,6 @@
 #include "host/allegro_glue.h"
 
 namespace {
-void push_truth(bool yes) { produce2mainstk(yes ? "y" : "n"); }
 }  // namespace
 
 void RIDEREVURmousexy() {

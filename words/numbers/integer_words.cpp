@@ -17,10 +17,6 @@ namespace A = int32_arith;
 
 namespace {
 
-bool push_truth(bool yes) {
-  const uint8_t c = yes ? 'y' : 'n';
-  return push_bytes(&c, 1);
-}
 
 bool push_chars(const char* chars) { return produce2mainstk(chars); }
 

@@ -119,8 +119,7 @@ void text_compare(R::Order o) {
   if (morenow < 2) return;
   const double b = pop_rich();
   const double a = pop_rich();
-  const uint8_t c = R::compare(o, a, b) ? 'y' : 'n';
-  push_bytes(&c, 1);
+  push_truth(R::compare(o, a, b));
 }
 
 }  // namespace

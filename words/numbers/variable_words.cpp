@@ -32,10 +32,6 @@ inline uint32_t as_address(int32_t a) { return static_cast<uint32_t>(a); }
 
 int32_t pop_address() { return varstk[varstkptr--]; }
 
-bool push_truth(bool yes) {
-  const uint8_t c = yes ? 'y' : 'n';
-  return push_bytes(&c, 1);
-}
 
 // ( v:addr -- ): the cell becomes f(cell).
 template <typename F>

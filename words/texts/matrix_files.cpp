@@ -71,8 +71,11 @@ bool in_frame(int32_t m, Body body) {
 
 }  // namespace
 
-// ( name m -- f ): "y" when the file was written and closed, else "n".
-void RIDEREVURpm2file() {
+// The two writers: the matrix's rows, one call of write_row each with the
+// row's cells, into a file opened in text mode. ( name m -- f ): "y" when
+// every row was written and the file closed, else "n".
+template <typename WriteRow>
+void write_matrix_file(WriteRow write_row) {
   if (morenow < 2) return;
   const Operands o = pop_operands();
   bool ok = false;
@@ -87,19 +90,27 @@ void RIDEREVURpm2file() {
     for (v(F::Y) = 1; v(F::Y) <= v(F::LAST_ROW); ++v(F::Y)) {
       int32_t* row;
       if (!row_at(o.m, v(F::Y), row, v(F::COLUMNS))) break;
-      bool any = false;
-      for (v(F::X) = 1; v(F::X) <= v(F::COLUMNS); ++v(F::X)) {
-        const int low = row[v(F::X)] & 0xFF;
-        if (low == 0) continue;
-        any = true;
-        if (std::fputc(low, f) == EOF) wrote_all = false;
-      }
-      if (any && std::fputc('\n', f) == EOF) wrote_all = false;
+      if (!write_row(f, row)) wrote_all = false;
     }
     wrote_all = wrote_all && !std::ferror(f);
     ok = (std::fclose(f) == 0) && wrote_all;
   });
-  if (framed) produce2mainstk(ok ? "y" : "n");
+  if (framed) push_truth(ok);
+}
+
+// One line a row: the low byte of each non-zero cell.
+void RIDEREVURpm2file() {
+  write_matrix_file([](FILE* f, const int32_t* row) {
+    bool wrote = true, any = false;
+    for (v(F::X) = 1; v(F::X) <= v(F::COLUMNS); ++v(F::X)) {
+      const int low = row[v(F::X)] & 0xFF;
+      if (low == 0) continue;
+      any = true;
+      if (std::fputc(low, f) == EOF) wrote = false;
+    }
+    if (any && std::fputc('\n', f) == EOF) wrote = false;
+    return wrote;
+  });
 }
 
 // ( name m -- r ): "1" when the end of the file was met, "-1" when every row
@@ -136,32 +147,17 @@ void RIDEREVURfile2pm() {
   if (framed) produce2mainstk(result);
 }
 
-// ( name m -- f ): "y" when the file was written and closed, else "n".
+// Three lines a non-zero cell: its row, its column and its value.
 void RIDEREVURpm2filenum() {
-  if (morenow < 2) return;
-  const Operands o = pop_operands();
-  bool ok = false;
-  const bool framed = in_frame(o.m, [&] {
-    if (!arrays::whole_matrix(o.m)) return;
-    FILE* f = host::dos_fopen(o.name, "wt");
-    if (!f) return;
-    int32_t rows;
-    arrays::elements(o.m, rows);
-    v(F::LAST_ROW) = rows;
-    bool wrote_all = true;
-    for (v(F::Y) = 1; v(F::Y) <= v(F::LAST_ROW); ++v(F::Y)) {
-      int32_t* row;
-      if (!row_at(o.m, v(F::Y), row, v(F::COLUMNS))) break;
-      for (v(F::X) = 1; v(F::X) <= v(F::COLUMNS); ++v(F::X)) {
-        const int32_t value = row[v(F::X)];
-        if (value == 0) continue;
-        if (std::fprintf(f, "%d\n%d\n%d\n", v(F::Y), v(F::X), value) < 0) wrote_all = false;
-      }
+  write_matrix_file([](FILE* f, const int32_t* row) {
+    bool wrote = true;
+    for (v(F::X) = 1; v(F::X) <= v(F::COLUMNS); ++v(F::X)) {
+      const int32_t value = row[v(F::X)];
+      if (value == 0) continue;
+      if (std::fprintf(f, "%d\n%d\n%d\n", v(F::Y), v(F::X), value) < 0) wrote = false;
     }
-    wrote_all = wrote_all && !std::ferror(f);
-    ok = (std::fclose(f) == 0) && wrote_all;
+    return wrote;
   });
-  if (framed) produce2mainstk(ok ? "y" : "n");
 }
 
 // ( name m -- r ): "1" when the file opened, "0" when it did not. Groups of

@@ -61,7 +61,7 @@ void RIDEREVURalreadyfile() {
       yes = true;
     }
   }
-  produce2mainstk(yes ? "y" : "n");
+  push_truth(yes);
 }
 
 void RIDEREVURappendix() { append_files(2); }

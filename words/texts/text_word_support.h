@@ -20,12 +20,6 @@ inline uint8_t down(uint8_t c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
 // Only the one-character text "y" is true.
 inline bool is_true(const Text* t) { return t[0] == 1 && t[1] == 'y'; }
 
-// Pushes a fresh "y" or "n".
-inline bool push_truth(bool yes) {
-  const uint8_t c = yes ? 'y' : 'n';
-  return push_bytes(&c, 1);
-}
-
 // Replaces the two top texts by a fresh truth value in the deeper slot.
 inline void answer_two(bool yes) {
   pop_text();
