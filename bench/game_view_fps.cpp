@@ -19,7 +19,8 @@ int main() {
   for (int i = 0; i < R; i++)
     for (int j = 0; j < S; j++) {
       float th = 3.14159f * i / (R - 1), ph = 6.28318f * j / S;
-      new_vertex(m, 200 * std::sin(th) * std::cos(ph), 200 * std::cos(th), 200 * std::sin(th) * std::sin(ph), 0);
+      new_vertex(m, 200 * std::sin(th) * std::cos(ph), 200 * std::cos(th),
+                 200 * std::sin(th) * std::sin(ph), 0);
     }
   for (int i = 0; i + 1 < R && m->num_triangles < N; i++)
     for (int j = 0; j < S && m->num_triangles < N; j++) {
@@ -45,7 +46,8 @@ int main() {
       if (full) game_view_effects(b);
     }
     double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("%s: %.1f frames/s\n", full ? "full screen 1024x768 with effects" : "pane 383x383", frames / s);
+    std::printf("%s: %.1f frames/s\n", full ? "full screen 1024x768 with effects" : "pane 383x383",
+                frames / s);
   }
   return 0;
 }

@@ -20,9 +20,7 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-Mesh* full_mesh() {
-  return new_mesh(50000, 50000, 100000, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 1.5f);
-}
+Mesh* full_mesh() { return new_mesh(50000, 50000, 100000, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 1.5f); }
 
 }  // namespace
 
@@ -40,9 +38,15 @@ int main() {
   for (int y = 0; y + 1 < h && m->num_triangles < 49999; y++)
     for (int x = 0; x + 1 < w && m->num_triangles < 49999; x++) {
       const int a = y * w + x, b = a + 1, c = a + w, d = c + 1;
-      if (rng() & 1) new_triangle(m, a, b, c, 0); else new_triangle(m, c, b, a, 0);
+      if (rng() & 1)
+        new_triangle(m, a, b, c, 0);
+      else
+        new_triangle(m, c, b, a, 0);
       if (m->num_triangles < 49999) {
-        if (rng() & 1) new_triangle(m, b, d, c, 0); else new_triangle(m, c, d, b, 0);
+        if (rng() & 1)
+          new_triangle(m, b, d, c, 0);
+        else
+          new_triangle(m, c, d, b, 0);
       }
     }
   std::printf("mesh: %d vertices, %d triangles\n", m->num_vertices, m->num_triangles);

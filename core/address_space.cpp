@@ -23,16 +23,15 @@ constexpr uint32_t NUM_CHUNKS = ARENA_BYTES / CHUNK;
 
 // Small blocks share chunks of one slot size; a larger block takes whole
 // chunks. Every address thus finds its block in constant time.
-constexpr uint32_t CLASS_SIZES[] = {16,   32,   48,   64,   80,    96,    112,   128,  144,
-                                    160,  176,  192,  208,  224,   240,   256,   272,  320,
-                                    384,  512,  768,  1024, 1536,  2048,  3072,  4096, 6144,
-                                    8192, 12288, 16384, 24576, 32768};
+constexpr uint32_t CLASS_SIZES[] = {
+    16,  32,  48,  64,  80,  96,   112,  128,  144,  160,  176,  192,  208,   224,   240,   256,
+    272, 320, 384, 512, 768, 1024, 1536, 2048, 3072, 4096, 6144, 8192, 12288, 16384, 24576, 32768};
 constexpr int NUM_CLASSES = sizeof(CLASS_SIZES) / sizeof(CLASS_SIZES[0]);
 
 struct Chunk {
-  int cls = -1;                // size class of a slab chunk, -1 when not one
-  uint32_t large_first = 0;    // first chunk of a large block's run, + 1 (0: none)
-  std::vector<Block> slots;    // slab chunk: one record per slot; large: [0] in the first chunk
+  int cls = -1;              // size class of a slab chunk, -1 when not one
+  uint32_t large_first = 0;  // first chunk of a large block's run, + 1 (0: none)
+  std::vector<Block> slots;  // slab chunk: one record per slot; large: [0] in the first chunk
 };
 
 uint8_t* g_base = nullptr;

@@ -207,8 +207,7 @@ int kgets(char* buffer, int len) {
     } else if (c == 13 || c == 10) {
       kgets_n6 = 1;
       // A piped CR LF is one line end.
-      if (c == 13 && !interactive() && !landscape_on && host::peek_typed_key() == 10)
-        host::getch();
+      if (c == 13 && !interactive() && !landscape_on && host::peek_typed_key() == 10) host::getch();
     }
     buffer[kgets_n5++] = static_cast<char>(c);
   }

@@ -36,8 +36,8 @@
 namespace {
 
 // Placeholders in operand cells that are patched later.
-constexpr int32_t LOOP_PLACEHOLDER = 11111;   // for//, |check|, maybe//, |or|
-constexpr int32_t TRUST_PLACEHOLDER = 1111;   // |gotonexttrust|
+constexpr int32_t LOOP_PLACEHOLDER = 11111;  // for//, |check|, maybe//, |or|
+constexpr int32_t TRUST_PLACEHOLDER = 1111;  // |gotonexttrust|
 // (goforward1..4 hold the address of the jump record until their label.)
 
 const char kFlowFault[] = "  PLS CHECK FLOW WORDS. TKS.  ";
@@ -177,7 +177,7 @@ void RIDEREVURsignlonglegged_next() {
   pop_text();
   int c = fill() + 1;
   NOWSUCCESS(lovers_next_func);
-  NOWSUCCESS(offset((p - c) * 4 - 4));            // back to the test, cell p - 1
+  NOWSUCCESS(offset((p - c) * 4 - 4));                      // back to the test, cell p - 1
   code(static_cast<int>(p)) = offset((c + 1 - p) * 4 + 4);  // leaving lands on c + 2
 }
 
@@ -210,7 +210,7 @@ void RIDEREVUR_signlonglegged_afresh() {
   pop_text();
   NOWSUCCESS(condomsaregood);
   code(static_cast<int>(q)) = offset((c - q) * 4 + 8);  // a false test lands on c + 2
-  NOWSUCCESS(offset((o - c) * 4 + 4));                   // back to cell o + 1
+  NOWSUCCESS(offset((o - c) * 4 + 4));                  // back to cell o + 1
 }
 
 // ---------------------------------------------------------------------------
@@ -226,7 +226,8 @@ void RIDEREVURmaybe_signslashslash() {
 }
 
 void RIDEREVURsignlonglegged_or_signlonglegged() {
-  if (!inside()) return chichitelln("    USE  MAYBE// |OR| |ON  INSIDE FUNCTIONS ONLY,  PLEASE...  ");
+  if (!inside())
+    return chichitelln("    USE  MAYBE// |OR| |ON  INSIDE FUNCTIONS ONLY,  PLEASE...  ");
   if (morenow < 2) return chichitelln("    USE   |OR|   AFTER  MAYBE// ,  PLEASE...  ");
   NOWSUCCESS(condomsaregood);
   NOWSUCCESS(LOOP_PLACEHOLDER);

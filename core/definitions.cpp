@@ -64,7 +64,9 @@ void compile_chars_literal(int32_t control, const uint8_t* chars, int count) {
   for (int i = 0; i < count; ++i) NOWSUCCESS(static_cast<int8_t>(chars[i]));
 }
 
-void compile_num_into_func(const Text* t) { compile_chars_literal(lovers_number_func, t + 1, t[0]); }
+void compile_num_into_func(const Text* t) {
+  compile_chars_literal(lovers_number_func, t + 1, t[0]);
+}
 
 void drop_open_definition() {
   if (opened_entry && opened_entry == present_funcdefinition && present_funcdefinition > 0)

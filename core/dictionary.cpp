@@ -81,7 +81,8 @@ void ensure_defined_room(int k) {
   compileword2.resize(n + 6, 0);
 }
 
-void register_builtin(const char* name, int32_t entry_routine, int32_t procedure, bool compiletime) {
+void register_builtin(const char* name, int32_t entry_routine, int32_t procedure,
+                      bool compiletime) {
   Text* t = make_name(name, 4);
   ++amount_in_names;
   int n = amount_in_names;
@@ -190,8 +191,8 @@ int match_in_wordlist2() {
 
 void enter_defined_name(int k, const Text* folded_name) {
   ensure_defined_room(k);
-  Text* t = reinterpret_cast<Text*>(mem::raw(
-      mem::alloc(static_cast<uint32_t>(folded_name[0]) + 3, mem::K_WORK)));
+  Text* t = reinterpret_cast<Text*>(
+      mem::raw(mem::alloc(static_cast<uint32_t>(folded_name[0]) + 3, mem::K_WORK)));
   copyover(folded_name, t);
   funcnames[k] = t;
   functions[k] = 0;

@@ -36,10 +36,10 @@ void init_dictionary_areas();
 void initialize_zevero();
 
 // Searches; the key is folded first.
-int match1(const Text* key);   // lowest built-in index, or -1
-int match2(const Text* key);   // newest defined index, or -1
-int match_in_wordlist();       // on nextwordcf: 1 and matcher_for_wordlist, or 0
-int match_in_wordlist2();      // on nextwordcf: 1 and matcher_for_wordlist2, or 0
+int match1(const Text* key);  // lowest built-in index, or -1
+int match2(const Text* key);  // newest defined index, or -1
+int match_in_wordlist();      // on nextwordcf: 1 and matcher_for_wordlist, or 0
+int match_in_wordlist2();     // on nextwordcf: 1 and matcher_for_wordlist2, or 0
 // Makes defined word k's table entries (growing the tables) with a copy of
 // the folded name; its block is 0 until it is closed.
 void enter_defined_name(int k, const Text* folded_name);

@@ -32,8 +32,8 @@ namespace {
 // the platform. Their stand-in names are decided here, once; a missing one
 // is skipped silently.
 const char* const kAcknowledgements[13] = {
-    nullptr,          "voice1", "voice2", "voice3",      "voice4", "voice5", "voice6",
-    "voice7",         "snd chord", "voice8", "voice9", "voice10", "snd sample2",
+    nullptr,  "voice1",    "voice2", "voice3", "voice4",  "voice5",      "voice6",
+    "voice7", "snd chord", "voice8", "voice9", "voice10", "snd sample2",
 };
 
 void acknowledge(int n) { host::dos_system(kAcknowledgements[n], host::Missing::Silent); }
@@ -44,9 +44,9 @@ void acknowledgement_sound() {
     int n, above, command;
   };
   static const Row rows[] = {
-      {80000, 40000, 2},       {80000, 50000, 3},  {80000, 60000, 4},   {300000, 200000, 5},
-      {8000000, 7000000, 6},   {80000, 70000, 7},  {97565554, 60464664, 8}, {999, 555, 9},
-      {80000, 60000, 10},      {80000, 70000, 11},
+      {80000, 40000, 2},     {80000, 50000, 3},  {80000, 60000, 4},       {300000, 200000, 5},
+      {8000000, 7000000, 6}, {80000, 70000, 7},  {97565554, 60464664, 8}, {999, 555, 9},
+      {80000, 60000, 10},    {80000, 70000, 11},
   };
   for (const Row& r : rows)
     if (rffg1(r.n) > r.above) {
@@ -106,7 +106,8 @@ void read_program_line() {
     line_continues = false;
     c = static_cast<uint8_t>(cd141516000);
   } else {
-    if (cd141516000 == 0xFF || (cd141516000 = static_cast<uint8_t>(std::fgetc(compiledocfile))) == 0xFF) {
+    if (cd141516000 == 0xFF ||
+        (cd141516000 = static_cast<uint8_t>(std::fgetc(compiledocfile))) == 0xFF) {
       compiledoc_complete();
       if (autostartnr != -1)
         inittext(textline, "autostart");

@@ -16,10 +16,9 @@ int32_t tantra14 = 0;
 int32_t finishaddress = 0;
 int32_t a_finishfunction = 0;
 int32_t condomsaregood = 0;
-int32_t lovers_next_func = 0, lovers_maybe_func = 0, lovers_onwards_func = 0,
-        lovers_for1_func = 0, lovers_for2_func = 0, lovers_number_func = 0,
-        lovers_string_func = 0, lovers_simple_num_func = 0, lovers_var_num_func = 0,
-        lovers_rich_num_func = 0;
+int32_t lovers_next_func = 0, lovers_maybe_func = 0, lovers_onwards_func = 0, lovers_for1_func = 0,
+        lovers_for2_func = 0, lovers_number_func = 0, lovers_string_func = 0,
+        lovers_simple_num_func = 0, lovers_var_num_func = 0, lovers_rich_num_func = 0;
 int32_t startaddress = 0, start_proc_prim = 0, var_proc_prim = 0, stkvar_proc_prim = 0;
 
 namespace {
@@ -354,7 +353,8 @@ void lovers_rich_num() {
   int32_t r = pop_control_cell();
   int32_t lo, hi;
   if (!operand(plus(r, 4), lo) || !operand(plus(r, 8), hi)) return;
-  uint64_t bits = static_cast<uint64_t>(static_cast<uint32_t>(hi)) << 32 | static_cast<uint32_t>(lo);
+  uint64_t bits =
+      static_cast<uint64_t>(static_cast<uint32_t>(hi)) << 32 | static_cast<uint32_t>(lo);
   double d;
   std::memcpy(&d, &bits, sizeof d);
   if (!room_rich(1)) return;

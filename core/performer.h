@@ -13,9 +13,9 @@ extern int32_t keldovan_performer;
 extern int32_t tantra14;
 
 // The records made once at start-up.
-extern int32_t finishaddress;       // the end marker's record
-extern int32_t a_finishfunction;    // a one-cell block holding finishaddress
-extern int32_t condomsaregood;      // lovers_jump
+extern int32_t finishaddress;     // the end marker's record
+extern int32_t a_finishfunction;  // a one-cell block holding finishaddress
+extern int32_t condomsaregood;    // lovers_jump
 extern int32_t lovers_next_func, lovers_maybe_func, lovers_onwards_func, lovers_for1_func,
     lovers_for2_func, lovers_number_func, lovers_string_func, lovers_simple_num_func,
     lovers_var_num_func, lovers_rich_num_func;

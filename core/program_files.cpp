@@ -7,10 +7,10 @@
 
 #include "core/console.h"
 #include "core/dictionary.h"
+#include "core/scanner.h"
+#include "core/screen_modes.h"
 #include "core/stacks.h"
 #include "core/word_registry.h"
-#include "core/screen_modes.h"
-#include "core/scanner.h"
 #include "core/work_texts.h"
 #include "host/conio.h"
 #include "host/dos_paths.h"
@@ -185,5 +185,7 @@ static const WordBinding bind_stars("****", RIDEREVUR_signstarstarstarstar);
 static const WordBinding bind_curly("{", RIDEREVURsign_leftcurly);
 static const WordBinding bind_compilefast("compilefast", RIDEREVURcompilefast);
 static const WordBinding bind_compilepaused("compilepaused", RIDEREVURcompilepaused);
-static const WordBinding bind_compilepausedalittle("compilepausedalittle", RIDEREVURcompilepausedalittle);
-static const WordBinding bind_compilepausedatinybit("compilepausedatinybit", RIDEREVURcompilepausedatinybit);
+static const WordBinding bind_compilepausedalittle("compilepausedalittle",
+                                                   RIDEREVURcompilepausedalittle);
+static const WordBinding bind_compilepausedatinybit("compilepausedatinybit",
+                                                    RIDEREVURcompilepausedatinybit);

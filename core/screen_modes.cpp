@@ -49,7 +49,9 @@ void RIDEREVURaffirmGRAPH() {
 }
 
 namespace {
-void cursor_shape() { host::_setcursortype(solidcursorflag ? host::_SOLIDCURSOR : host::_NORMALCURSOR); }
+void cursor_shape() {
+  host::_setcursortype(solidcursorflag ? host::_SOLIDCURSOR : host::_NORMALCURSOR);
+}
 }  // namespace
 
 void RIDEREVURtxt() {

@@ -2,11 +2,11 @@
 
 #include <signal.h>
 
+#include <sys/time.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <sys/time.h>
 
 #include "core/console.h"
 #include "core/dictionary.h"

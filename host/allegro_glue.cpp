@@ -20,18 +20,30 @@ int g_stdin_shifts = 0;
 // Allegro key codes for the PC scan codes a terminal's escape sequences give.
 int allegro_key_of_scan(int scan) {
   switch (scan) {
-    case 72: return KEY_UP;
-    case 80: return KEY_DOWN;
-    case 75: return KEY_LEFT;
-    case 77: return KEY_RIGHT;
-    case 71: return KEY_HOME;
-    case 79: return KEY_END;
-    case 73: return KEY_PGUP;
-    case 81: return KEY_PGDN;
-    case 82: return KEY_INSERT;
-    case 83: return KEY_DEL;
-    case 133: return KEY_F11;
-    case 134: return KEY_F12;
+    case 72:
+      return KEY_UP;
+    case 80:
+      return KEY_DOWN;
+    case 75:
+      return KEY_LEFT;
+    case 77:
+      return KEY_RIGHT;
+    case 71:
+      return KEY_HOME;
+    case 79:
+      return KEY_END;
+    case 73:
+      return KEY_PGUP;
+    case 81:
+      return KEY_PGDN;
+    case 82:
+      return KEY_INSERT;
+    case 83:
+      return KEY_DEL;
+    case 133:
+      return KEY_F11;
+    case 134:
+      return KEY_F12;
     default:
       if (scan >= 59 && scan <= 68) return KEY_F1 + (scan - 59);
       return 0;
@@ -44,22 +56,39 @@ int allegro_key_of_char(int c) {
   if (c >= 'A' && c <= 'Z') return KEY_A + (c - 'A');
   if (c >= '0' && c <= '9') return KEY_0 + (c - '0');
   switch (c) {
-    case 13: case 10: return KEY_ENTER;
-    case 8: return KEY_BACKSPACE;
-    case 9: return KEY_TAB;
-    case 27: return KEY_ESC;
-    case ' ': return KEY_SPACE;
-    case '-': return KEY_MINUS;
-    case '=': return KEY_EQUALS;
-    case '.': return KEY_STOP;
-    case ',': return KEY_COMMA;
-    case '/': return KEY_SLASH;
-    case ';': return KEY_SEMICOLON;
-    case '\'': return KEY_QUOTE;
-    case '[': return KEY_OPENBRACE;
-    case ']': return KEY_CLOSEBRACE;
-    case '\\': return KEY_BACKSLASH;
-    default: return 0;
+    case 13:
+    case 10:
+      return KEY_ENTER;
+    case 8:
+      return KEY_BACKSPACE;
+    case 9:
+      return KEY_TAB;
+    case 27:
+      return KEY_ESC;
+    case ' ':
+      return KEY_SPACE;
+    case '-':
+      return KEY_MINUS;
+    case '=':
+      return KEY_EQUALS;
+    case '.':
+      return KEY_STOP;
+    case ',':
+      return KEY_COMMA;
+    case '/':
+      return KEY_SLASH;
+    case ';':
+      return KEY_SEMICOLON;
+    case '\'':
+      return KEY_QUOTE;
+    case '[':
+      return KEY_OPENBRACE;
+    case ']':
+      return KEY_CLOSEBRACE;
+    case '\\':
+      return KEY_BACKSLASH;
+    default:
+      return 0;
   }
 }
 

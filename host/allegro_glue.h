@@ -32,8 +32,8 @@ int gl_keypressed();
 // As gl_keypressed, but the end of stdin is no key (checks that only take
 // what is already typed).
 int gl_keypressed_typed();
-int gl_readkey();       // waits (sleeping) for the next key
-int gl_key_shifts();    // Allegro's key_shifts
+int gl_readkey();     // waits (sleeping) for the next key
+int gl_key_shifts();  // Allegro's key_shifts
 void gl_clear_keybuf();
 
 // The stored palette: 256 entries of r, g, b as the words wrote them.

@@ -29,9 +29,9 @@ void (*g_input_end)() = nullptr;
 bool g_input_ended = false;
 bool g_ending = false;
 
-std::deque<int> g_keys;       // decoded keys waiting to be read
-std::string g_inbuf;          // raw bytes read from stdin, not decoded yet
-bool g_eof = false;           // stdin has reached its end
+std::deque<int> g_keys;  // decoded keys waiting to be read
+std::string g_inbuf;     // raw bytes read from stdin, not decoded yet
+bool g_eof = false;      // stdin has reached its end
 
 void write_all(int fd, const char* p, size_t n) {
   while (n > 0) {
@@ -112,12 +112,23 @@ void shadow_newline() {
 
 void shadow_put(uint8_t c) {
   switch (c) {
-    case '\n': shadow_newline(); return;
-    case '\r': g_col = 1; return;
-    case '\b': if (g_col > 1) --g_col; return;
-    case '\a': return;
-    case '\t': g_col = ((g_col - 1) / 8 + 1) * 8 + 1; if (g_col > SCREEN_COLS) shadow_newline(); return;
-    default: break;
+    case '\n':
+      shadow_newline();
+      return;
+    case '\r':
+      g_col = 1;
+      return;
+    case '\b':
+      if (g_col > 1) --g_col;
+      return;
+    case '\a':
+      return;
+    case '\t':
+      g_col = ((g_col - 1) / 8 + 1) * 8 + 1;
+      if (g_col > SCREEN_COLS) shadow_newline();
+      return;
+    default:
+      break;
   }
   g_chars[g_row - 1][g_col - 1] = c;
   g_attrs[g_row - 1][g_col - 1] = current_attr();
@@ -149,7 +160,9 @@ void emit_colours() {
 // (-1 for ever). Returns true when bytes were added; sets g_eof at the end.
 bool fill_input(int timeout_ms) {
   if (g_eof) return false;
-  struct pollfd p{STDIN_FILENO, POLLIN, 0};
+  struct pollfd p {
+    STDIN_FILENO, POLLIN, 0
+  };
   for (;;) {
     int r = poll(&p, 1, timeout_ms);
     if (r < 0) {
@@ -179,11 +192,11 @@ struct EscapeKey {
 };
 // Terminal escape sequences and the PC scan codes they stand for.
 const EscapeKey kEscapes[] = {
-    {"[A", 72},   {"[B", 80},   {"[C", 77},   {"[D", 75},   {"[H", 71},   {"[F", 79},
-    {"OA", 72},   {"OB", 80},   {"OC", 77},   {"OD", 75},   {"OH", 71},   {"OF", 79},
-    {"[1~", 71},  {"[4~", 79},  {"[2~", 82},  {"[3~", 83},  {"[5~", 73},  {"[6~", 81},
-    {"OP", 59},   {"OQ", 60},   {"OR", 61},   {"OS", 62},   {"[11~", 59}, {"[12~", 60},
-    {"[13~", 61}, {"[14~", 62}, {"[15~", 63}, {"[17~", 64}, {"[18~", 65}, {"[19~", 66},
+    {"[A", 72},   {"[B", 80},   {"[C", 77},    {"[D", 75},    {"[H", 71},   {"[F", 79},
+    {"OA", 72},   {"OB", 80},   {"OC", 77},    {"OD", 75},    {"OH", 71},   {"OF", 79},
+    {"[1~", 71},  {"[4~", 79},  {"[2~", 82},   {"[3~", 83},   {"[5~", 73},  {"[6~", 81},
+    {"OP", 59},   {"OQ", 60},   {"OR", 61},    {"OS", 62},    {"[11~", 59}, {"[12~", 60},
+    {"[13~", 61}, {"[14~", 62}, {"[15~", 63},  {"[17~", 64},  {"[18~", 65}, {"[19~", 66},
     {"[20~", 67}, {"[21~", 68}, {"[23~", 133}, {"[24~", 134},
 };
 
@@ -464,9 +477,15 @@ void delline() {
 void _setcursortype(int shape) {
   term_init();
   switch (shape) {
-    case _NOCURSOR: emit("\x1b[?25l"); break;
-    case _SOLIDCURSOR: emit("\x1b[?25h\x1b[2 q"); break;
-    default: emit("\x1b[?25h\x1b[0 q"); break;
+    case _NOCURSOR:
+      emit("\x1b[?25l");
+      break;
+    case _SOLIDCURSOR:
+      emit("\x1b[?25h\x1b[2 q");
+      break;
+    default:
+      emit("\x1b[?25h\x1b[0 q");
+      break;
   }
 }
 

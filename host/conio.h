@@ -51,7 +51,7 @@ void drain_typed_keys();
 // Output. Bytes are CP437: on a terminal they show as their Unicode
 // characters, otherwise they are written as they are.
 void con_write(const char* bytes, size_t n);
-int con_puts(const char* s);        // with a newline, as puts
+int con_puts(const char* s);  // with a newline, as puts
 int con_putchar(int c);
 int con_printf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 int con_vprintf(const char* fmt, va_list ap);

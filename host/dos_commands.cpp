@@ -194,7 +194,8 @@ bool has_extension(std::string_view name) { return name.find('.', 1) != std::str
 bool is_script_name(std::string_view path) {
   size_t dot = path.rfind('.');
   size_t slash = path.rfind('/');
-  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return false;
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+    return false;
   std::string ext = folded(path.substr(dot));
   return ext == ".bat" || ext == ".sh";
 }
@@ -204,7 +205,9 @@ bool is_regular(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool is_executable(const std::string& path) { return is_regular(path) && access(path.c_str(), X_OK) == 0; }
+bool is_executable(const std::string& path) {
+  return is_regular(path) && access(path.c_str(), X_OK) == 0;
+}
 
 bool runnable(const std::string& path) {
   return is_regular(path) && (access(path.c_str(), X_OK) == 0 || is_script_name(path));
@@ -236,8 +239,8 @@ std::string find_in_search_path(const std::string& name) {
 // Starts `exe` with `argv` and waits. SIGINT, blocked here, is unblocked and
 // at its default in the child. Returns the exit status (128 + signal for a
 // program killed by a signal), or -1 with *err set when it could not start.
-int start_and_wait(const std::string& exe, const std::vector<std::string>& argv, int in_fd, int out_fd,
-                   int* err) {
+int start_and_wait(const std::string& exe, const std::vector<std::string>& argv, int in_fd,
+                   int out_fd, int* err) {
   std::vector<char*> cargv;
   cargv.reserve(argv.size() + 1);
   for (const auto& a : argv) cargv.push_back(const_cast<char*>(a.c_str()));
@@ -283,7 +286,8 @@ int start_and_wait(const std::string& exe, const std::vector<std::string>& argv,
 
 // The argument vector that runs `path`: a script file that is not executable
 // (and an executable one without a "#!" line) goes to /bin/sh.
-std::vector<std::string> shell_wrapped(const std::string& path, const std::vector<std::string>& argv) {
+std::vector<std::string> shell_wrapped(const std::string& path,
+                                       const std::vector<std::string>& argv) {
   std::vector<std::string> av;
   av.push_back("/bin/sh");
   av.push_back(path);
@@ -351,8 +355,8 @@ std::string dos_date_time(time_t t) {
   localtime_r(&t, &tm);
   int h = tm.tm_hour % 12;
   if (h == 0) h = 12;
-  return format("%02d-%02d-%02d  %2d:%02d%c", tm.tm_mon + 1, tm.tm_mday, tm.tm_year % 100, h, tm.tm_min,
-                tm.tm_hour < 12 ? 'a' : 'p');
+  return format("%02d-%02d-%02d  %2d:%02d%c", tm.tm_mon + 1, tm.tm_mday, tm.tm_year % 100, h,
+                tm.tm_min, tm.tm_hour < 12 ? 'a' : 'p');
 }
 
 int builtin_cd(const std::string& args, const Out& out) {
@@ -393,7 +397,8 @@ int builtin_dir(const std::string& args, const Out& out) {
       if (!pattern.empty() && !wildcard_match(pattern, name)) continue;
       struct stat es;
       if (stat((folder + "/" + name).c_str(), &es) != 0) continue;
-      entries.push_back({name, S_ISDIR(es.st_mode), static_cast<unsigned long long>(es.st_size), es.st_mtime});
+      entries.push_back(
+          {name, S_ISDIR(es.st_mode), static_cast<unsigned long long>(es.st_size), es.st_mtime});
     }
     closedir(d);
   }
@@ -422,7 +427,8 @@ int builtin_dir(const std::string& args, const Out& out) {
   out.line(format("%9zu file(s) %14s bytes", files, with_thousands(bytes).c_str()));
   struct statvfs vs;
   unsigned long long free_bytes = 0;
-  if (statvfs(folder.c_str(), &vs) == 0) free_bytes = static_cast<unsigned long long>(vs.f_bavail) * vs.f_frsize;
+  if (statvfs(folder.c_str(), &vs) == 0)
+    free_bytes = static_cast<unsigned long long>(vs.f_bavail) * vs.f_frsize;
   out.line(format("%9zu dir(s)  %14s bytes free", dirs, with_thousands(free_bytes).c_str()));
   return 0;
 }
@@ -454,7 +460,8 @@ int builtin_copy(const std::string& args, const Out& out) {
   }
   int in = open(src.c_str(), O_RDONLY | O_CLOEXEC);
   std::string tmp = dst + ".copy-" + std::to_string(getpid());
-  int outfd = in < 0 ? -1 : open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ss.st_mode & 0777);
+  int outfd =
+      in < 0 ? -1 : open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ss.st_mode & 0777);
   bool ok = in >= 0 && outfd >= 0;
   char buf[65536];
   while (ok) {
@@ -465,8 +472,10 @@ int builtin_copy(const std::string& args, const Out& out) {
     for (ssize_t done = 0; ok && done < r;) {
       ssize_t w = write(outfd, buf + done, static_cast<size_t>(r - done));
       if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) ok = false;
-      else done += w;
+      if (w <= 0)
+        ok = false;
+      else
+        done += w;
     }
   }
   if (in >= 0) close(in);
@@ -549,7 +558,8 @@ enum class Builtin { None, Cd, Dir, Copy, More, Time };
 // character, a dot or the end: "cd\x", "cd..", "DIR".
 Builtin find_builtin(const std::string& line, std::string& args) {
   size_t k = 0;
-  while (k < line.size() && !is_blank(line[k]) && std::string_view("\\/.;,=+\"").find(line[k]) == std::string_view::npos)
+  while (k < line.size() && !is_blank(line[k]) &&
+         std::string_view("\\/.;,=+\"").find(line[k]) == std::string_view::npos)
     ++k;
   std::string name = folded(std::string_view(line).substr(0, k));
   args = line.substr(k);
@@ -591,7 +601,8 @@ std::string resolve_program(const std::string& dos_name) {
   bool drive = s.size() >= 2 && s[1] == ':';
   size_t slash = s.rfind('/');
   std::string name = slash != std::string::npos ? s.substr(slash + 1) : s.substr(drive ? 2 : 0);
-  if (name.empty() || name == "." || name == ".." || (name.size() >= 2 && name[1] == ':')) return {};
+  if (name.empty() || name == "." || name == ".." || (name.size() >= 2 && name[1] == ':'))
+    return {};
   std::vector<std::string> folders;
   if (slash != std::string::npos)
     folders.push_back(map_dos_path(s.substr(0, slash + 1)));
@@ -659,12 +670,23 @@ int dos_system(const std::string& cmdline, Missing missing) {
     }
     int rc = 0;
     switch (b) {
-      case Builtin::Cd: rc = builtin_cd(args, sink); break;
-      case Builtin::Dir: rc = builtin_dir(args, sink); break;
-      case Builtin::Copy: rc = builtin_copy(args, sink); break;
-      case Builtin::More: rc = builtin_more(args, r, sink); break;
-      case Builtin::Time: rc = builtin_time(sink); break;
-      case Builtin::None: break;
+      case Builtin::Cd:
+        rc = builtin_cd(args, sink);
+        break;
+      case Builtin::Dir:
+        rc = builtin_dir(args, sink);
+        break;
+      case Builtin::Copy:
+        rc = builtin_copy(args, sink);
+        break;
+      case Builtin::More:
+        rc = builtin_more(args, r, sink);
+        break;
+      case Builtin::Time:
+        rc = builtin_time(sink);
+        break;
+      case Builtin::None:
+        break;
     }
     if (sink.f && fclose(sink.f) != 0) rc = 1;
     return rc;

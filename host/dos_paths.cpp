@@ -100,8 +100,9 @@ std::string find_entry(const std::string& folder, const std::string& name) {
 bool is_under(const std::string& path, const std::string& folder) {
   if (folder.empty()) return false;
   if (folder == "/") return true;
-  return path == folder || (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
-                            path[folder.size()] == '/');
+  return path == folder ||
+         (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+          path[folder.size()] == '/');
 }
 
 std::string default_root() {
@@ -152,7 +153,8 @@ bool make_root(const std::string& root) {
   fs::path parent = rootp.parent_path();
   if (!parent.empty()) fs::create_directories(parent, ec);
   if (ec) {
-    fprintf(stderr, "tarnel88: cannot make the folder %s: %s\n", parent.c_str(), ec.message().c_str());
+    fprintf(stderr, "tarnel88: cannot make the folder %s: %s\n", parent.c_str(),
+            ec.message().c_str());
     return false;
   }
   std::string skeleton = TARNEL88_SKELETON_DIR;
@@ -180,7 +182,8 @@ bool make_root(const std::string& root) {
     ok = !ec;
   }
   if (!ok) {
-    fprintf(stderr, "tarnel88: cannot make the platform folder %s: %s\n", root.c_str(), ec.message().c_str());
+    fprintf(stderr, "tarnel88: cannot make the platform folder %s: %s\n", root.c_str(),
+            ec.message().c_str());
     std::error_code ignore;
     fs::remove_all(tmp, ignore);
     return false;
@@ -208,7 +211,8 @@ std::string map_with_base(const std::string& base, std::string_view dos) {
   if (dos.empty()) return {};
   std::string s(dos);
   std::replace(s.begin(), s.end(), '\\', '/');
-  if (s.size() >= 2 && s[1] == ':' && ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z')))
+  if (s.size() >= 2 && s[1] == ':' &&
+      ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z')))
     s.erase(0, 2);
   const std::string& root = g_root;
   std::vector<std::string> root_comps = split_components(root);
@@ -379,7 +383,8 @@ bool paths_init() {
   }
   char* real = realpath(root.c_str(), nullptr);
   if (!real) {
-    fprintf(stderr, "tarnel88: cannot use the platform folder %s: %s\n", root.c_str(), strerror(errno));
+    fprintf(stderr, "tarnel88: cannot use the platform folder %s: %s\n", root.c_str(),
+            strerror(errno));
     return false;
   }
   g_root = real;

@@ -4,8 +4,8 @@
 // ones and reduce them by 1.
 #pragma once
 
-#include <cstdint>
 #include <climits>
+#include <cstdint>
 
 struct BITMAP;
 

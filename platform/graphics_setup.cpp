@@ -67,13 +67,17 @@ void mode_test(void (*enter_mode)(), const char* const* lines) {
   screensaver_enabled_now = -1;
 }
 
-const char* const kGraphTestLines[] = {
-    "GRAPHTEST   This is", "a test of GRAPH mode. ", "Afterwards, back to TXT.",
-    "The TXT mode allows ", "a variety of actions ", "and is a safe base ",
-    "to work from. ", nullptr};
-const char* const kTxt2TestLines[] = {
-    "TXT2TEST  This is", "a test of TXT2 mode. ", "Game players like this!",
-    "TXT mode allows ", "is a safe base ", "to work from. ", nullptr};
+const char* const kGraphTestLines[] = {"GRAPHTEST   This is",      "a test of GRAPH mode. ",
+                                       "Afterwards, back to TXT.", "The TXT mode allows ",
+                                       "a variety of actions ",    "and is a safe base ",
+                                       "to work from. ",           nullptr};
+const char* const kTxt2TestLines[] = {"TXT2TEST  This is",
+                                      "a test of TXT2 mode. ",
+                                      "Game players like this!",
+                                      "TXT mode allows ",
+                                      "is a safe base ",
+                                      "to work from. ",
+                                      nullptr};
 
 }  // namespace
 

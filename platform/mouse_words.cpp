@@ -8,8 +8,7 @@
 #include "core/word_registry.h"
 #include "host/allegro_glue.h"
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void RIDEREVURmousexy() {
   if (!landscape_on || !host::gl_has_screen()) return;

@@ -55,9 +55,8 @@ void build_setpal3(RGB* p) {
 
 void build_setpal1(RGB* p) {
   for (int i = 0; i < 256; ++i) set_entry(p[i], 3, 2, i);
-  each_range(p, [](RGB& e, int i, int j, bool red) {
-    set_entry(e, 0, red ? i : 2, shading_ramp(j));
-  });
+  each_range(p,
+             [](RGB& e, int i, int j, bool red) { set_entry(e, 0, red ? i : 2, shading_ramp(j)); });
 }
 
 void build_setbw(RGB* p) {
@@ -85,15 +84,33 @@ void recolour_palette(RGB* p, Recolour how) {
   for (int i = 0; i < 256; ++i) {
     const int r = p[i].r, g = p[i].g, b = p[i].b;
     switch (how) {
-      case Recolour::Reverse: set_entry(p[i], 255 - r, 255 - g, 255 - b); break;
-      case Recolour::Renew1: set_entry(p[i], b, b, r); break;
-      case Recolour::Renew2: set_entry(p[i], 255 - b, 255 - b, r); break;
-      case Recolour::Renew3: set_entry(p[i], g, g, 255 - b); break;
-      case Recolour::IntoBnw: set_entry(p[i], b, b, b); break;
-      case Recolour::IntoG: set_entry(p[i], 0, b, 0); break;
-      case Recolour::IntoB: set_entry(p[i], 0, 0, static_cast<int>(b * 1.08) & 0xFF); break;
-      case Recolour::IntoR: set_entry(p[i], b, 0, 0); break;
-      case Recolour::IntoY: set_entry(p[i], b, b, 0); break;
+      case Recolour::Reverse:
+        set_entry(p[i], 255 - r, 255 - g, 255 - b);
+        break;
+      case Recolour::Renew1:
+        set_entry(p[i], b, b, r);
+        break;
+      case Recolour::Renew2:
+        set_entry(p[i], 255 - b, 255 - b, r);
+        break;
+      case Recolour::Renew3:
+        set_entry(p[i], g, g, 255 - b);
+        break;
+      case Recolour::IntoBnw:
+        set_entry(p[i], b, b, b);
+        break;
+      case Recolour::IntoG:
+        set_entry(p[i], 0, b, 0);
+        break;
+      case Recolour::IntoB:
+        set_entry(p[i], 0, 0, static_cast<int>(b * 1.08) & 0xFF);
+        break;
+      case Recolour::IntoR:
+        set_entry(p[i], b, 0, 0);
+        break;
+      case Recolour::IntoY:
+        set_entry(p[i], b, b, 0);
+        break;
     }
   }
 }

@@ -9,11 +9,11 @@
 #include <allegro.h>
 
 // The palette globals shared with the saver, the modeller and the image words.
-extern PALETTE a_palette3;  // the builders' palette (setpal1/2/3, setbw, a-words)
-extern PALETTE a_palette5;  // the saver's palette, fixapalette
-extern PALETTE a_palette7;  // palettes of loaded pictures (setpal, loadpal)
-extern PALETTE a_palette8;  // the user palette (getpal, putpal, readpal, writepal)
-extern PALETTE the_palette; // work copy of the recolourings and flashes
+extern PALETTE a_palette3;   // the builders' palette (setpal1/2/3, setbw, a-words)
+extern PALETTE a_palette5;   // the saver's palette, fixapalette
+extern PALETTE a_palette7;   // palettes of loaded pictures (setpal, loadpal)
+extern PALETTE a_palette8;   // the user palette (getpal, putpal, readpal, writepal)
+extern PALETTE the_palette;  // work copy of the recolourings and flashes
 
 // The three shading ranges (fixed) and the one the modeller's 3D view uses.
 extern int RedScaleBottom, RedScaleTop;
@@ -34,7 +34,15 @@ void build_setpal2(RGB* p);
 void build_band_palette(RGB* p);
 
 enum class Recolour {
-  Reverse, Renew1, Renew2, Renew3, IntoBnw, IntoG, IntoB, IntoR, IntoY,
+  Reverse,
+  Renew1,
+  Renew2,
+  Renew3,
+  IntoBnw,
+  IntoG,
+  IntoB,
+  IntoR,
+  IntoY,
 };
 void recolour_palette(RGB* p, Recolour how);
 

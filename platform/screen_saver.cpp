@@ -178,8 +178,8 @@ void builtin_demo() {
   for (;;) {
     if (key_waiting()) return;
     step_pause();
-    bool go_on = draw_rand() % 300000 + 1 <= 200000 ? circle_stage(bmp, W, H)
-                                                     : dot_stage(bmp, W, H);
+    bool go_on =
+        draw_rand() % 300000 + 1 <= 200000 ? circle_stage(bmp, W, H) : dot_stage(bmp, W, H);
     if (!go_on) return;
     for (int step = 0; step < 999; ++step) {
       if (key_waiting()) return;

@@ -106,7 +106,9 @@ class GridMeld {
   }
 
  private:
-  static int64_t cell_of(double c, double size) { return static_cast<int64_t>(std::floor(c / size)); }
+  static int64_t cell_of(double c, double size) {
+    return static_cast<int64_t>(std::floor(c / size));
+  }
   static uint64_t key_of(int64_t x, int64_t y, int64_t z) {
     // 21 bits per axis hold cells -1e6 .. 1e6.
     const uint64_t mask = (uint64_t{1} << 21) - 1;
@@ -155,7 +157,9 @@ class GridMeld {
     out->erase(std::unique(out->begin(), out->end()), out->end());
   }
 
-  bool has_corner(const MeshTriangle& t, int v) const { return t.ia == v || t.ib == v || t.ic == v; }
+  bool has_corner(const MeshTriangle& t, int v) const {
+    return t.ia == v || t.ib == v || t.ic == v;
+  }
 
   bool share(int i, int j) const {
     const auto& a = incident_[static_cast<size_t>(i)];
@@ -204,7 +208,8 @@ class GridMeld {
     const int n = mesh_->num_vertices;
     std::vector<int> dead_below(static_cast<size_t>(n) + 1, 0);
     for (int v = 0; v < n; v++)
-      dead_below[static_cast<size_t>(v) + 1] = dead_below[static_cast<size_t>(v)] + !alive_[static_cast<size_t>(v)];
+      dead_below[static_cast<size_t>(v) + 1] =
+          dead_below[static_cast<size_t>(v)] + !alive_[static_cast<size_t>(v)];
     auto renumber = [&](int v) {
       if (v < 0) return v;
       return v - dead_below[static_cast<size_t>(std::min(v, n))];

@@ -204,8 +204,7 @@ void sensualgameview(Mesh* mesh, BITMAP* bitmap) {
   keys.resize(static_cast<size_t>(n));
   for (int t = 0; t < n; t++) {
     const MeshTriangle& tri = mesh->view_triangles[t];
-    const bool ok =
-        tri.vertex_array && corner_ok(tri.ia) && corner_ok(tri.ib) && corner_ok(tri.ic);
+    const bool ok = tri.vertex_array && corner_ok(tri.ia) && corner_ok(tri.ib) && corner_ok(tri.ic);
     keys[static_cast<size_t>(t)] = {ok ? game_view_depth_key(&tri) : kGameViewNanDepthKey, t};
   }
   std::stable_sort(keys.begin(), keys.end(),

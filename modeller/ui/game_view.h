@@ -28,23 +28,23 @@ struct MeshTriangle;
 // The set-up makes `virtualworlds` and `wuzzbuf` (W x H memory bitmaps) and
 // sets Allegro's projection viewport (0, 0, W, H) in full-screen mode,
 // (0, 0, V, V) otherwise.
-extern int SCREENWIDE, SCREENHIGH;       // layout W and H
-extern int VIEWS_WIDTH, VIEWS_HEIGHT;    // pane side V
-extern int bigactualsales;               // 0: four panes; -1: 3D view full screen
-extern BITMAP* virtualworlds;            // the picture of pane 4 (W x H)
+extern int SCREENWIDE, SCREENHIGH;     // layout W and H
+extern int VIEWS_WIDTH, VIEWS_HEIGHT;  // pane side V
+extern int bigactualsales;             // 0: four panes; -1: 3D view full screen
+extern BITMAP* virtualworlds;          // the picture of pane 4 (W x H)
 
 // ---- View state (defined in game_view.cpp, except highcontrast and
 // show3daxes, defined with the view panes' options, and firstwuzzbuf and
 // wuzzbuf, defined by the set-up). ---------------------------------------
-extern float light_pos[3];      // (800, -800, -800), view space
-extern int highcontrast;        // -1 linear rule, 0 squared (two-sided) rule
-extern BITMAP* texture;         // texture of the textured types; null until "@" 76
-extern int show3daxes;          // -1: draw the axes in pane 4
+extern float light_pos[3];  // (800, -800, -800), view space
+extern int highcontrast;    // -1 linear rule, 0 squared (two-sided) rule
+extern BITMAP* texture;     // texture of the textured types; null until "@" 76
+extern int show3daxes;      // -1: draw the axes in pane 4
 extern float xaxis3dend[3], yaxis3dend[3], zaxis3dend[3], Origin[3];
 extern float xaxis3dendout[3], yaxis3dendout[3], zaxis3dendout[3], Originout[3];
 extern int spurring_toggle, tvlines_toggle, sparkle_toggle;  // full-screen effects, all -1
-extern int firstwuzzbuf;        // -1 at every entry into the modeller
-extern BITMAP* wuzzbuf;         // memory of the TV-lines effect (W x H, made by the set-up)
+extern int firstwuzzbuf;                                     // -1 at every entry into the modeller
+extern BITMAP* wuzzbuf;  // memory of the TV-lines effect (W x H, made by the set-up)
 extern float IhaveabundanceinAustralia[3];      // small spin step (rx, ry, rz)
 extern float IhaveabundanceinAustraliamuch[3];  // large spin step
 extern int continueallnightlong;

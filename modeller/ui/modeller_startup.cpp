@@ -121,10 +121,10 @@ void reset_mouse_modes() {
 
 void make_mesh_and_selection() {
   if (!ananow) {
-    ananow = new_mesh(mesh_vtx_alloc_size, mesh_showgame_alloc_size, mesh_edge_alloc_size,
-                      Initial_v[0], Initial_v[1], Initial_v[2], Initial_r[0], Initial_r[1],
-                      Initial_r[2], Initial_dz, Initial_dr[0], Initial_dr[1], Initial_dr[2],
-                      Initial_scale);
+    ananow =
+        new_mesh(mesh_vtx_alloc_size, mesh_showgame_alloc_size, mesh_edge_alloc_size, Initial_v[0],
+                 Initial_v[1], Initial_v[2], Initial_r[0], Initial_r[1], Initial_r[2], Initial_dz,
+                 Initial_dr[0], Initial_dr[1], Initial_dr[2], Initial_scale);
     if (!ananow) reqfree(kMoreRam, nullptr);
     // A new mesh has nothing selected (the old selection named the old one).
     num_selected = 0;

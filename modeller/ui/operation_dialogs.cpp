@@ -115,7 +115,9 @@ void slider_moved(DIALOG* dialog, const char* fmt, float value, char* buffer) {
 
 void* cb(int (*f)(void*, int)) { return reinterpret_cast<void*>(f); }
 
-DIALOG box(int w, int h) { return {d_box_proc, 0, 0, w, h, 0, 1, 0, 0, 0, 0, nullptr, nullptr, nullptr}; }
+DIALOG box(int w, int h) {
+  return {d_box_proc, 0, 0, w, h, 0, 1, 0, 0, 0, 0, nullptr, nullptr, nullptr};
+}
 DIALOG text(int x, int y, const char* s, int w = 0, int h = 0) {
   return {d_text_proc, x, y, w, h, 0, 1, 0, 0, 0, 0, const_cast<char*>(s), nullptr, nullptr};
 }
@@ -469,63 +471,79 @@ int close_pull(int closed_by) {
 }
 
 void build_dialogs() {
-  fill(snap_dialog, {box(180, 150), text(10, 22, "Snap to nearest:"),
-                     slider(10, 32, 120, 10, snapvalslidercallback),
-                     text(70, 44, snapvalstring, 60, 10), check(10, 64, 30, 10, 'x', "X"),
-                     check(50, 64, 30, 10, 'y', "Y"), check(90, 64, 30, 10, 'z', "Z"),
-                     check(10, 90, 170, 12, 's', "snap only Selected"), on_button(10, 120),
-                     back_button(40, 120), kEnd});
-  fill(perturb_dialog, {box(150, 130), text(10, 22, "Roughening:"),
-                        slider(10, 32, 110, 10, perturbingslidercallback),
-                        text(70, 44, perturbingstring, 60, 10),
-                        check(10, 70, 150, 12, 's', "only Selected"), on_button(10, 100),
-                        back_button(40, 100), kEnd});
-  fill(reduce_dialog, {box(240, 120), text(5, 22, "Unstable routine!"),
-                       slider(10, 32, 110, 10, reduceslidercallback),
-                       text(70, 44, reducestring, 60, 10),
-                       check(10, 60, 200, 12, 's', "apply only to Selected"),
-                       button(10, 90, 60, 13, try_text), button(70, 90, 60, 0, back_text), kEnd});
-  fill(wave_dialog, {box(260, 220), text(10, 22, "Amount:"),
-                     slider(10, 32, 120, 10, wavescaleslidercallback),
-                     text(70, 44, wavescalestring, 60, 10), text(80, 76, "Freq"),
-                     edit8(80, 90, 64, wavefrequencystring), text(170, 76, "Phase"),
-                     edit8(170, 90, 50, wavephasestring),
-                     check(80, 130, 150, 12, 's', "only Selected"), on_button(10, 190),
-                     back_button(40, 190), kEnd});
-  fill(ripple_dialog, {box(260, 220), text(10, 22, "Amount:"),
-                       slider(10, 32, 120, 10, ripplescaleslidercallback),
-                       text(70, 44, ripplescalestring, 60, 10), text(10, 90, "X:"),
-                       text(10, 106, "Y:"), text(10, 122, "Z:"), text(30, 76, "Axis"),
-                       edit8(30, 90, 50, rippleaxisxstring), edit8(30, 106, 50, rippleaxisystring),
-                       edit8(30, 122, 50, rippleaxiszstring), text(100, 76, "Freq"),
-                       edit8(100, 90, 50, ripplefrequencystring), text(170, 76, "Phase"),
-                       edit8(170, 90, 50, ripplephasestring),
-                       check(10, 150, 150, 12, 's', "only Selected"), on_button(10, 190),
-                       back_button(40, 190), kEnd});
-  fill(twist_dialog, {box(260, 220), text(10, 22, "Angle:"),
+  fill(snap_dialog,
+       {box(180, 150), text(10, 22, "Snap to nearest:"),
+        slider(10, 32, 120, 10, snapvalslidercallback), text(70, 44, snapvalstring, 60, 10),
+        check(10, 64, 30, 10, 'x', "X"), check(50, 64, 30, 10, 'y', "Y"),
+        check(90, 64, 30, 10, 'z', "Z"), check(10, 90, 170, 12, 's', "snap only Selected"),
+        on_button(10, 120), back_button(40, 120), kEnd});
+  fill(perturb_dialog,
+       {box(150, 130), text(10, 22, "Roughening:"),
+        slider(10, 32, 110, 10, perturbingslidercallback), text(70, 44, perturbingstring, 60, 10),
+        check(10, 70, 150, 12, 's', "only Selected"), on_button(10, 100), back_button(40, 100),
+        kEnd});
+  fill(reduce_dialog,
+       {box(240, 120), text(5, 22, "Unstable routine!"),
+        slider(10, 32, 110, 10, reduceslidercallback), text(70, 44, reducestring, 60, 10),
+        check(10, 60, 200, 12, 's', "apply only to Selected"), button(10, 90, 60, 13, try_text),
+        button(70, 90, 60, 0, back_text), kEnd});
+  fill(wave_dialog,
+       {box(260, 220), text(10, 22, "Amount:"), slider(10, 32, 120, 10, wavescaleslidercallback),
+        text(70, 44, wavescalestring, 60, 10), text(80, 76, "Freq"),
+        edit8(80, 90, 64, wavefrequencystring), text(170, 76, "Phase"),
+        edit8(170, 90, 50, wavephasestring), check(80, 130, 150, 12, 's', "only Selected"),
+        on_button(10, 190), back_button(40, 190), kEnd});
+  fill(ripple_dialog,
+       {box(260, 220), text(10, 22, "Amount:"), slider(10, 32, 120, 10, ripplescaleslidercallback),
+        text(70, 44, ripplescalestring, 60, 10), text(10, 90, "X:"), text(10, 106, "Y:"),
+        text(10, 122, "Z:"), text(30, 76, "Axis"), edit8(30, 90, 50, rippleaxisxstring),
+        edit8(30, 106, 50, rippleaxisystring), edit8(30, 122, 50, rippleaxiszstring),
+        text(100, 76, "Freq"), edit8(100, 90, 50, ripplefrequencystring), text(170, 76, "Phase"),
+        edit8(170, 90, 50, ripplephasestring), check(10, 150, 150, 12, 's', "only Selected"),
+        on_button(10, 190), back_button(40, 190), kEnd});
+  fill(twist_dialog, {box(260, 220),
+                      text(10, 22, "Angle:"),
                       slider(10, 32, 120, 10, twistangleslidercallback),
-                      text(70, 44, twistanglestring, 60, 10), text(10, 90, "X:"),
-                      text(10, 106, "Y:"), text(10, 122, "Z:"), text(30, 76, "Center"),
-                      edit8(30, 90, 50, twistcenterxstring), edit8(30, 106, 50, twistcenterystring),
+                      text(70, 44, twistanglestring, 60, 10),
+                      text(10, 90, "X:"),
+                      text(10, 106, "Y:"),
+                      text(10, 122, "Z:"),
+                      text(30, 76, "Center"),
+                      edit8(30, 90, 50, twistcenterxstring),
+                      edit8(30, 106, 50, twistcenterystring),
                       edit8(30, 122, 50, twistcenterzstring),
-                      check(120, 60, 150, 12, 'a', "about Axis"), text(150, 76, "Axis"),
-                      edit8(150, 90, 50, twistaxisxstring), edit8(150, 106, 50, twistaxisystring),
+                      check(120, 60, 150, 12, 'a', "about Axis"),
+                      text(150, 76, "Axis"),
+                      edit8(150, 90, 50, twistaxisxstring),
+                      edit8(150, 106, 50, twistaxisystring),
                       edit8(150, 122, 50, twistaxiszstring),
-                      check(10, 150, 150, 12, 's', "only Selected"), on_button(10, 190),
-                      back_button(40, 190), kEnd});
-  fill(bend_dialog, {box(260, 220), text(10, 22, "Angle:"),
+                      check(10, 150, 150, 12, 's', "only Selected"),
+                      on_button(10, 190),
+                      back_button(40, 190),
+                      kEnd});
+  fill(bend_dialog, {box(260, 220),
+                     text(10, 22, "Angle:"),
                      slider(10, 32, 120, 10, bendangleslidercallback),
-                     text(70, 44, bendanglestring, 60, 10), text(10, 90, "X:"),
-                     text(10, 106, "Y:"), text(10, 122, "Z:"), text(30, 76, "Point 1"),
-                     edit8(30, 90, 50, bendpoint1xstring), edit8(30, 106, 50, bendpoint1ystring),
-                     edit8(30, 122, 50, bendpoint1zstring), text(100, 76, "Point 2"),
-                     edit8(100, 90, 50, bendpoint2xstring), edit8(100, 106, 50, bendpoint2ystring),
-                     edit8(100, 122, 50, bendpoint2zstring), text(170, 76, "Direction"),
+                     text(70, 44, bendanglestring, 60, 10),
+                     text(10, 90, "X:"),
+                     text(10, 106, "Y:"),
+                     text(10, 122, "Z:"),
+                     text(30, 76, "Point 1"),
+                     edit8(30, 90, 50, bendpoint1xstring),
+                     edit8(30, 106, 50, bendpoint1ystring),
+                     edit8(30, 122, 50, bendpoint1zstring),
+                     text(100, 76, "Point 2"),
+                     edit8(100, 90, 50, bendpoint2xstring),
+                     edit8(100, 106, 50, bendpoint2ystring),
+                     edit8(100, 122, 50, bendpoint2zstring),
+                     text(170, 76, "Direction"),
                      edit8(170, 90, 50, benddirectionxstring),
                      edit8(170, 106, 50, benddirectionystring),
                      edit8(170, 122, 50, benddirectionzstring),
-                     check(10, 150, 150, 12, 's', "only Selected"), on_button(10, 190),
-                     back_button(40, 190), kEnd});
+                     check(10, 150, 150, 12, 's', "only Selected"),
+                     on_button(10, 190),
+                     back_button(40, 190),
+                     kEnd});
   fill(around_point_dialog,
        {box(260, 220), text(10, 20, "X -> X+c(X-P)e^(-a|X-P|^b)"), text(10, 90, "X:"),
         text(10, 106, "Y:"), text(10, 122, "Z:"), text(30, 76, "point"),
@@ -535,24 +553,24 @@ void build_dialogs() {
         edit8(100, 90, 70, aroundpointexpmultstring), text(180, 76, "b"),
         edit8(180, 90, 50, aroundpointgexpstring), check(10, 150, 150, 12, 's', "only Selected"),
         on_button(10, 190), back_button(40, 190), kEnd});
-  fill(smoothing_dialog, {box(300, 150), text(10, 22, "smoothing:"),
-                          slider(10, 32, 110, 10, smoothingslidercallback),
-                          text(70, 44, smoothingstring, 60, 10),
-                          check(10, 64, 200, 12, 'a', "Average between marked"),
-                          check(10, 90, 280, 12, 's', "apply only to Selected component"),
-                          on_button(10, 120), back_button(40, 120), kEnd});
+  fill(
+      smoothing_dialog,
+      {box(300, 150), text(10, 22, "smoothing:"), slider(10, 32, 110, 10, smoothingslidercallback),
+       text(70, 44, smoothingstring, 60, 10), check(10, 64, 200, 12, 'a', "Average between marked"),
+       check(10, 90, 280, 12, 's', "apply only to Selected component"), on_button(10, 120),
+       back_button(40, 120), kEnd});
   fill(meld_coincident_dialog, {box(180, 130), text(10, 22, "epsilon:"),
                                 slider(10, 32, 110, 10, coincidentepilonslidercallback),
                                 text(70, 44, coincidentepsilonstring, 60, 10),
-                                check(10, 70, 170, 12, 's', "only to Selected"),
-                                on_button(10, 100), back_button(40, 100), kEnd});
+                                check(10, 70, 170, 12, 's', "only to Selected"), on_button(10, 100),
+                                back_button(40, 100), kEnd});
   fill(divide_dialog, {box(240, 90), check(10, 30, 200, 12, 's', "apply only to Selected"),
                        on_button(10, 60), back_button(40, 60), kEnd});
-  fill(pull_dialog, {box(200, 150), text(10, 22, "Pull fall-off rate:"),
-                     slider(10, 32, 110, 10, pullaslidercallback),
-                     text(70, 44, pullastring, 60, 10), text(50, 68, "Max edges"),
-                     edit(50, 82, 32, 12, 4, maxnedgestring), on_button(10, 120),
-                     back_button(40, 120), kEnd});
+  fill(pull_dialog,
+       {box(200, 150), text(10, 22, "Pull fall-off rate:"),
+        slider(10, 32, 110, 10, pullaslidercallback), text(70, 44, pullastring, 60, 10),
+        text(50, 68, "Max edges"), edit(50, 82, 32, 12, 4, maxnedgestring), on_button(10, 120),
+        back_button(40, 120), kEnd});
 }
 
 const ParameterDialog kDialogs[] = {

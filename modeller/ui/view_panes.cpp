@@ -59,8 +59,7 @@ void output_3d_pane() {
   if (bigactualsales) {
     FABULOUSGAMEDESIGN(virtualworlds);
   } else {
-    blit(virtualworlds, screen, 0, 0, VIEWS_WIDTH + 2, VIEWS_WIDTH + 2, VIEWS_WIDTH,
-         VIEWS_HEIGHT);
+    blit(virtualworlds, screen, 0, 0, VIEWS_WIDTH + 2, VIEWS_WIDTH + 2, VIEWS_WIDTH, VIEWS_HEIGHT);
   }
 }
 
@@ -129,10 +128,22 @@ void set_checked(MENU* menu, int mode) {
 
 void view_coordinates(int view, float x, float y, float z, float* h, float* v) {
   switch (view) {
-    case 1: *h = x; *v = y; break;
-    case 2: *h = z; *v = y; break;
-    case 3: *h = x; *v = z; break;
-    default: *h = 0; *v = 0; break;
+    case 1:
+      *h = x;
+      *v = y;
+      break;
+    case 2:
+      *h = z;
+      *v = y;
+      break;
+    case 3:
+      *h = x;
+      *v = z;
+      break;
+    default:
+      *h = 0;
+      *v = 0;
+      break;
   }
 }
 
@@ -174,7 +185,8 @@ void draw_flat_wire_view(const Mesh* mesh, BITMAP* bmp, int view) {
     int px, py;
     vertex_pixel(mesh->vertices[i], view, c, &px, &py);
     circle(bmp, px, py, 2, kVertexColour);
-    if (mesh->vertices[i].flags & kVertexMarked) rectfill(bmp, px - 1, py - 1, px + 1, py + 1, kMarkColour);
+    if (mesh->vertices[i].flags & kVertexMarked)
+      rectfill(bmp, px - 1, py - 1, px + 1, py + 1, kMarkColour);
   }
   if (mesh != ananow || !unusual) return;
   for (int k = 0; k < num_selected; ++k) {
@@ -183,7 +195,8 @@ void draw_flat_wire_view(const Mesh* mesh, BITMAP* bmp, int view) {
     int px, py;
     vertex_pixel(mesh->vertices[i], view, c, &px, &py);
     circlefill(bmp, px, py, 2, kSelectedColour);
-    if (mesh->vertices[i].flags & kVertexMarked) rectfill(bmp, px - 1, py - 1, px + 1, py + 1, kMarkColour);
+    if (mesh->vertices[i].flags & kVertexMarked)
+      rectfill(bmp, px - 1, py - 1, px + 1, py + 1, kMarkColour);
   }
 }
 
@@ -300,21 +313,36 @@ void set_mouse_mode_3d(int mode) {
 
 int letter_key_mode(int scancode, bool alt, bool ctrl) {
   switch (scancode) {
-    case KEY_B: return alt ? 27 : 25;
-    case KEY_C: return 1;
-    case KEY_D: return 41;
-    case KEY_G: return alt ? 9 : 7;
-    case KEY_H: return 29;
-    case KEY_I: return ctrl ? -1 : 39;
-    case KEY_L: return alt ? 37 : 35;
-    case KEY_M: return alt ? 19 : 17;
-    case KEY_P: return alt ? 23 : 21;
-    case KEY_R: return alt ? 33 : 31;
-    case KEY_S: return 3;
-    case KEY_T: return alt ? 13 : 11;
-    case KEY_U: return 5;
-    case KEY_V: return 15;
-    default: return 0;
+    case KEY_B:
+      return alt ? 27 : 25;
+    case KEY_C:
+      return 1;
+    case KEY_D:
+      return 41;
+    case KEY_G:
+      return alt ? 9 : 7;
+    case KEY_H:
+      return 29;
+    case KEY_I:
+      return ctrl ? -1 : 39;
+    case KEY_L:
+      return alt ? 37 : 35;
+    case KEY_M:
+      return alt ? 19 : 17;
+    case KEY_P:
+      return alt ? 23 : 21;
+    case KEY_R:
+      return alt ? 33 : 31;
+    case KEY_S:
+      return 3;
+    case KEY_T:
+      return alt ? 13 : 11;
+    case KEY_U:
+      return 5;
+    case KEY_V:
+      return 15;
+    default:
+      return 0;
   }
 }
 
@@ -335,21 +363,35 @@ void apply_3d_mode(Mesh* mesh, int mode, int mx, int my, int views_height, bool*
   *render = false;
   if (!mesh) return;
   switch (mode) {
-    case 0: mesh->rx -= my; mesh->ry += mx; *render = true; break;
-    case 2: mesh->rx -= my; mesh->rz += mx; *render = true; break;
+    case 0:
+      mesh->rx -= my;
+      mesh->ry += mx;
+      *render = true;
+      break;
+    case 2:
+      mesh->rx -= my;
+      mesh->rz += mx;
+      *render = true;
+      break;
     case 4:
       mesh->x += mx;
       if (mesh->z > 10.0f || my > 0) mesh->z += my;
       *render = true;
       break;
-    case 6: mesh->x += mx; mesh->y += my; *render = true; break;
+    case 6:
+      mesh->x += mx;
+      mesh->y += my;
+      *render = true;
+      break;
     case 8:
       if (my != 0 && views_height != 0) {
-        mesh->scale = static_cast<float>(
-            mesh->scale * std::pow(2.0, -static_cast<double>(my) / static_cast<double>(views_height)));
+        mesh->scale =
+            static_cast<float>(mesh->scale * std::pow(2.0, -static_cast<double>(my) /
+                                                               static_cast<double>(views_height)));
         *render = true;
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }

@@ -86,7 +86,6 @@ TEST(AddressSpace, RoutinesAreCalledOnlyThroughKnownIds) {
   g_calls = 0;
   EXPECT_TRUE(mem::call_routine(id));
   EXPECT_EQ(g_calls, 1);
-  for (int32_t bad : {0, -1, 1000000, INT32_MIN})
-    EXPECT_FALSE(mem::call_routine(bad)) << bad;
+  for (int32_t bad : {0, -1, 1000000, INT32_MIN}) EXPECT_FALSE(mem::call_routine(bad)) << bad;
   EXPECT_EQ(g_calls, 1);
 }

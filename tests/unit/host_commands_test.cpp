@@ -48,8 +48,9 @@ class CommandTest : public host_test::RootTest {
   // line of calls.txt.
   void stand_in(const std::string& rel, const std::string& tag, mode_t mode, bool shebang = true) {
     std::string body = shebang ? "#!/bin/sh\n" : "";
-    body += "{ printf '%s' '" + tag + "'; for a in \"$@\"; do printf '[%s]' \"$a\"; done; printf '\\n'; } >> '" +
-            calls_ + "'\n";
+    body += "{ printf '%s' '" + tag +
+            "'; for a in \"$@\"; do printf '[%s]' \"$a\"; done; printf '\\n'; } >> '" + calls_ +
+            "'\n";
     write_file(at(rel), body, mode);
   }
 
@@ -206,7 +207,8 @@ TEST_F(CommandTest, ChildrenGetSigintUnblockedAndAtItsDefault) {
   sigemptyset(&block);
   sigaddset(&block, SIGINT);
   ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &block, &old), 0);
-  struct sigaction ign {}, old_act;
+  struct sigaction ign {
+  }, old_act;
   ign.sa_handler = SIG_IGN;
   sigaction(SIGINT, &ign, &old_act);
 
@@ -412,10 +414,14 @@ TEST_F(CommandTest, CopyRefusalsLoseNothing) {
     const char* line;
     const char* output;
   } cases[] = {
-      {"COPY \\YOURTEXT\\missing.txt x.txt", "File not found - \\YOURTEXT\\missing.txt\n        0 file(s) copied\n"},
-      {"COPY \\YOURTEXT\\keep.txt \\YOURTEXT\\KEEP.TXT", "File cannot be copied onto itself\n        0 file(s) copied\n"},
-      {"COPY \\YOURTEXT\\keep.txt \\YOURTEXT", "File cannot be copied onto itself\n        0 file(s) copied\n"},
-      {"COPY \\YOURTEXT\\keep.txt \\nowhere\\x.txt", "Unable to create destination\n        0 file(s) copied\n"},
+      {"COPY \\YOURTEXT\\missing.txt x.txt",
+       "File not found - \\YOURTEXT\\missing.txt\n        0 file(s) copied\n"},
+      {"COPY \\YOURTEXT\\keep.txt \\YOURTEXT\\KEEP.TXT",
+       "File cannot be copied onto itself\n        0 file(s) copied\n"},
+      {"COPY \\YOURTEXT\\keep.txt \\YOURTEXT",
+       "File cannot be copied onto itself\n        0 file(s) copied\n"},
+      {"COPY \\YOURTEXT\\keep.txt \\nowhere\\x.txt",
+       "Unable to create destination\n        0 file(s) copied\n"},
       {"COPY", "Required parameter missing\n"},
   };
   for (const auto& c : cases) {
@@ -435,7 +441,8 @@ TEST_F(CommandTest, AQuestionMarkAsksFirst) {
     int key;  // the answer typed
     bool copied;
     const char* echo;
-  } cases[] = {{'y', true, "y"}, {'Y', true, "Y"}, {'n', false, "n"}, {'N', false, "N"}, {27, false, "n"}};
+  } cases[] = {
+      {'y', true, "y"}, {'Y', true, "Y"}, {'n', false, "n"}, {'N', false, "N"}, {27, false, "n"}};
   for (const auto& c : cases) {
     fs::remove(at("KELDO/KELDOVAN/a.txt"));
     host::ungetch_key(c.key);
@@ -479,7 +486,8 @@ TEST_F(CommandTest, MoreShowsAPageAndWaitsForAKey) {
       {"MORE \\BRELT.TXT", 1, 3, numbered_lines(1, 24) + more},
       {"MORE exact.txt", 0, 0, numbered_lines(1, 24)},
       // A line of 200 characters fills three rows of the screen.
-      {"MORE wide.txt", 1, ' ', std::string(200, 'w') + "\n" + numbered_lines(1, 21) + more + numbered_lines(22, 22)},
+      {"MORE wide.txt", 1, ' ',
+       std::string(200, 'w') + "\n" + numbered_lines(1, 21) + more + numbered_lines(22, 22)},
       {"MORE missing.txt", 0, 0, "File not found\n"},
   };
   for (const auto& c : cases) {
@@ -502,11 +510,16 @@ TEST_F(CommandTest, TimeShowsTheTimeAndAsksNothing) {
   bool ok = text.size() == pattern.size();
   for (size_t i = 0; ok && i < pattern.size(); ++i) {
     char p = pattern[i], c = text[i];
-    if (p == '_') ok = c == ' ' || c == '1';
-    else if (p == '9') ok = c >= '0' && c <= '9';
-    else if (p == '5') ok = c >= '0' && c <= '5';
-    else if (p == 'a') ok = c == 'a' || c == 'p';
-    else ok = c == p;
+    if (p == '_')
+      ok = c == ' ' || c == '1';
+    else if (p == '9')
+      ok = c >= '0' && c <= '9';
+    else if (p == '5')
+      ok = c >= '0' && c <= '5';
+    else if (p == 'a')
+      ok = c == 'a' || c == 'p';
+    else
+      ok = c == p;
   }
   EXPECT_TRUE(ok) << text;
 }

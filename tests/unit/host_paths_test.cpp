@@ -69,11 +69,12 @@ TEST_P(PlatformRootTest, ChosenFromTheSettingsAndMadeFromTheSkeleton) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, PlatformRootTest,
-    ::testing::Values(RootCase{"Setting", "mine/t88", nullptr, nullptr, "mine/t88"},
-                      RootCase{"SettingWinsOverXdg", "mine", "xdg", "home", "mine"},
-                      RootCase{"XdgDataHome", nullptr, "xdg", "home", "xdg/tarnel88"},
-                      RootCase{"HomeDefault", nullptr, nullptr, "home", "home/.local/share/tarnel88"},
-                      RootCase{"EmptySettingIsUnset", "", nullptr, "home", "home/.local/share/tarnel88"}),
+    ::testing::Values(
+        RootCase{"Setting", "mine/t88", nullptr, nullptr, "mine/t88"},
+        RootCase{"SettingWinsOverXdg", "mine", "xdg", "home", "mine"},
+        RootCase{"XdgDataHome", nullptr, "xdg", "home", "xdg/tarnel88"},
+        RootCase{"HomeDefault", nullptr, nullptr, "home", "home/.local/share/tarnel88"},
+        RootCase{"EmptySettingIsUnset", "", nullptr, "home", "home/.local/share/tarnel88"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlatformRoot, AnExistingRootIsUsedAsItIs) {
@@ -175,7 +176,8 @@ TEST_F(PathMapTest, RelativeNamesOutsideTheRootFollowTheWorkingFolder) {
   // An absolute name still means the root.
   EXPECT_EQ(host::map_dos_path("\\KELDO"), root_ + "/KELDO");
   // Resolving in a named folder instead of the working folder.
-  EXPECT_EQ(host::map_dos_path_from(root_ + "/KELDO/KELDOVAN", "PROG.txt"), root_ + "/KELDO/KELDOVAN/Prog.TXT");
+  EXPECT_EQ(host::map_dos_path_from(root_ + "/KELDO/KELDOVAN", "PROG.txt"),
+            root_ + "/KELDO/KELDOVAN/Prog.TXT");
 }
 
 TEST_F(PathMapTest, EmptyNameMapsToNothing) {
@@ -254,9 +256,15 @@ TEST_F(DosFopenTest, TextModeReadsCrlfAsLfAndKeepsALoneCr) {
     const char* raw;
     const char* text;
   } cases[] = {
-      {"a\r\nb\r\n", "a\nb\n"},    {"a\nb\n", "a\nb\n"},         {"a\rb\r", "a\rb\r"},
-      {"a\r\r\nb", "a\r\nb"},      {"\r", "\r"},                 {"\r\n", "\n"},
-      {"x\n\r", "x\n\r"},          {"\r\r\r\n\n", "\r\r\n\n"},   {"", ""},
+      {"a\r\nb\r\n", "a\nb\n"},
+      {"a\nb\n", "a\nb\n"},
+      {"a\rb\r", "a\rb\r"},
+      {"a\r\r\nb", "a\r\nb"},
+      {"\r", "\r"},
+      {"\r\n", "\n"},
+      {"x\n\r", "x\n\r"},
+      {"\r\r\r\n\n", "\r\r\n\n"},
+      {"", ""},
       {"no line end", "no line end"},
   };
   for (const auto& c : cases) {
@@ -265,7 +273,8 @@ TEST_F(DosFopenTest, TextModeReadsCrlfAsLfAndKeepsALoneCr) {
       for (int how : {0, 1, 3}) {
         FILE* f = host::dos_fopen("T.TXT", mode);
         ASSERT_NE(f, nullptr);
-        EXPECT_EQ(read_all(f, how), c.text) << "mode " << mode << " how " << how << " raw " << c.raw;
+        EXPECT_EQ(read_all(f, how), c.text)
+            << "mode " << mode << " how " << how << " raw " << c.raw;
         fclose(f);
       }
     }

@@ -15,7 +15,8 @@ TEST(Speaker, KeepsTheStateAndLogsEachChange) {
   struct Step {
     int hz;  // -1000: nosound()
     int state;
-  } steps[] = {{440, 440}, {440, 440}, {880, 880}, {0, 0}, {0, 0}, {37, 37}, {-1000, 0}, {-5, 0}, {1, 1}, {-5, 0}};
+  } steps[] = {{440, 440}, {440, 440}, {880, 880}, {0, 0}, {0, 0},
+               {37, 37},   {-1000, 0}, {-5, 0},    {1, 1}, {-5, 0}};
   for (const auto& s : steps) {
     if (s.hz == -1000)
       host::nosound();

@@ -32,10 +32,22 @@ TEST(Int32Arith, DivisionTruncatesAndZeroCountsAsOne) {
   const struct {
     int32_t a, b, quotient, remainder;
   } cases[] = {
-      {7, 2, 3, 1},     {-7, 2, -3, -1},  {7, -2, -3, 1},   {-7, -2, 3, -1},
-      {7, 0, 7, 0},     {-7, 0, -7, 0},   {0, 0, 0, 0},     {MIN, 0, MIN, 0},
-      {MIN, -1, MIN, 0}, {MAX, -1, -MAX, 0}, {MIN, 1, MIN, 0}, {MIN, 2, -1073741824, 0},
-      {MIN, 3, -715827882, -2}, {-5, 4, -1, -1}, {5, MIN, 0, 5}, {MIN, MIN, 1, 0},
+      {7, 2, 3, 1},
+      {-7, 2, -3, -1},
+      {7, -2, -3, 1},
+      {-7, -2, 3, -1},
+      {7, 0, 7, 0},
+      {-7, 0, -7, 0},
+      {0, 0, 0, 0},
+      {MIN, 0, MIN, 0},
+      {MIN, -1, MIN, 0},
+      {MAX, -1, -MAX, 0},
+      {MIN, 1, MIN, 0},
+      {MIN, 2, -1073741824, 0},
+      {MIN, 3, -715827882, -2},
+      {-5, 4, -1, -1},
+      {5, MIN, 0, 5},
+      {MIN, MIN, 1, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(A::div(c.a, c.b), c.quotient) << c.a << " / " << c.b;
@@ -50,11 +62,20 @@ TEST(Int32Arith, ShiftsMaskTheCountAndRightShiftKeepsTheSign) {
   const struct {
     int32_t a, count, left, right;
   } cases[] = {
-      {1, 0, 1, 1},          {1, 1, 2, 0},          {1, 33, 2, 0},
-      {1, -1, MIN, 0},       {1, 31, MIN, 0},       {1, 32, 1, 1},
-      {-8, 1, -16, -4},      {-1, 31, MIN, -1},     {-5, 2, -20, -2},
-      {MIN, 31, 0, -1},      {MIN, 1, 0, -1073741824}, {MAX, 30, -1073741824, 1},
-      {-1, 16, -65536, -1},  {0x40000000, 1, MIN, 0x20000000},
+      {1, 0, 1, 1},
+      {1, 1, 2, 0},
+      {1, 33, 2, 0},
+      {1, -1, MIN, 0},
+      {1, 31, MIN, 0},
+      {1, 32, 1, 1},
+      {-8, 1, -16, -4},
+      {-1, 31, MIN, -1},
+      {-5, 2, -20, -2},
+      {MIN, 31, 0, -1},
+      {MIN, 1, 0, -1073741824},
+      {MAX, 30, -1073741824, 1},
+      {-1, 16, -65536, -1},
+      {0x40000000, 1, MIN, 0x20000000},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(A::shift_left(c.a, c.count), c.left) << c.a << " << " << c.count;
@@ -67,9 +88,9 @@ TEST(Int32Arith, HexFormOfTheMagnitude) {
     int32_t n;
     const char* hex;
   } cases[] = {
-      {0, "0"},          {255, "FF"},       {-255, "-FF"},   {10, "A"},
-      {16, "10"},        {MAX, "7FFFFFFF"}, {MIN, "-80000000"}, {-1, "-1"},
-      {0x0ABCDEF0, "ABCDEF0"},
+      {0, "0"},           {255, "FF"}, {-255, "-FF"},
+      {10, "A"},          {16, "10"},  {MAX, "7FFFFFFF"},
+      {MIN, "-80000000"}, {-1, "-1"},  {0x0ABCDEF0, "ABCDEF0"},
   };
   for (const auto& c : cases) {
     char out[10];

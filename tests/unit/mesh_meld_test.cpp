@@ -175,8 +175,8 @@ TEST_F(MeshMeld, CoincidentEscStopsEarlyKeepingTheMeldsDone) {
   meld_all_coincident_vertices(0.0f, counting_esc);
   EXPECT_EQ(esc_tests, 2);
   // Only vertex 0's duplicate was melded; Esc switched the busy pointer off.
-  EXPECT_EQ(positions_of(ananow), (std::vector<Pos>{{0, 0, 0}, {5, 0, 0}, {5, 0, 0}, {9, 0, 0},
-                                                    {9, 0, 0}}));
+  EXPECT_EQ(positions_of(ananow),
+            (std::vector<Pos>{{0, 0, 0}, {5, 0, 0}, {5, 0, 0}, {9, 0, 0}, {9, 0, 0}}));
   EXPECT_EQ(waiting, 0);
   // Without Esc the test runs once per vertex of the outer loop.
   esc_tests = 0;

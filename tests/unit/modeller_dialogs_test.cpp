@@ -15,8 +15,8 @@
 namespace {
 
 const char* const kAllDialogs[] = {
-    "snap_dialog",   "perturb_dialog",      "reduce_dialog",    "wave_dialog",
-    "ripple_dialog", "twist_dialog",        "bend_dialog",      "around_point_dialog",
+    "snap_dialog",      "perturb_dialog",         "reduce_dialog", "wave_dialog",
+    "ripple_dialog",    "twist_dialog",           "bend_dialog",   "around_point_dialog",
     "smoothing_dialog", "meld_coincident_dialog", "divide_dialog", "pull_dialog",
 };
 
@@ -67,12 +67,24 @@ void expect_layout(const char* name, const std::vector<Item>& want) {
     SCOPED_TRACE(std::string(name) + " item " + std::to_string(i));
     int (*proc)(int, DIALOG*, int) = nullptr;
     switch (w.kind) {
-      case 'B': proc = d_box_proc; break;
-      case 't': proc = d_text_proc; break;
-      case 's': proc = d_slider_proc; break;
-      case 'e': proc = d_edit_proc; break;
-      case 'c': proc = d_check_proc; break;
-      case 'b': proc = d_button_proc; break;
+      case 'B':
+        proc = d_box_proc;
+        break;
+      case 't':
+        proc = d_text_proc;
+        break;
+      case 's':
+        proc = d_slider_proc;
+        break;
+      case 'e':
+        proc = d_edit_proc;
+        break;
+      case 'c':
+        proc = d_check_proc;
+        break;
+      case 'b':
+        proc = d_button_proc;
+        break;
     }
     EXPECT_EQ(g.proc, proc);
     EXPECT_EQ(g.x - it[0].x, w.x);
@@ -154,36 +166,27 @@ TEST(ModellerParameterDialogs, LayoutOfTheDialogs) {
                                  {'c', 10, 150, 150, 12, 's', "only Selected"},
                                  {'b', 10, 190, 20, 20, 13, "ON"},
                                  {'b', 40, 190, 60, 20, 0, "BACK"}});
-  expect_layout("bend_dialog", {{'B', 0, 0, 260, 220, 0, nullptr},
-                                {'t', 10, 22, 0, 0, 0, "Angle:"},
-                                {'s', 10, 32, 120, 10, 0, nullptr},
-                                {'t', 70, 44, 60, 10, 0, nullptr},
-                                {'t', 10, 90, 0, 0, 0, "X:"},
-                                {'t', 10, 106, 0, 0, 0, "Y:"},
-                                {'t', 10, 122, 0, 0, 0, "Z:"},
-                                {'t', 30, 76, 0, 0, 0, "Point 1"},
-                                {'e', 30, 90, 50, 12, 0, nullptr},
-                                {'e', 30, 106, 50, 12, 0, nullptr},
-                                {'e', 30, 122, 50, 12, 0, nullptr},
-                                {'t', 100, 76, 0, 0, 0, "Point 2"},
-                                {'e', 100, 90, 50, 12, 0, nullptr},
-                                {'e', 100, 106, 50, 12, 0, nullptr},
-                                {'e', 100, 122, 50, 12, 0, nullptr},
-                                {'t', 170, 76, 0, 0, 0, "Direction"},
-                                {'e', 170, 90, 50, 12, 0, nullptr},
-                                {'e', 170, 106, 50, 12, 0, nullptr},
-                                {'e', 170, 122, 50, 12, 0, nullptr},
-                                {'c', 10, 150, 150, 12, 's', "only Selected"},
-                                {'b', 10, 190, 20, 20, 13, "ON"},
-                                {'b', 40, 190, 60, 20, 0, "BACK"}});
-  expect_layout("smoothing_dialog", {{'B', 0, 0, 300, 150, 0, nullptr},
-                                     {'t', 10, 22, 0, 0, 0, "smoothing:"},
-                                     {'s', 10, 32, 110, 10, 0, nullptr},
-                                     {'t', 70, 44, 60, 10, 0, nullptr},
-                                     {'c', 10, 64, 200, 12, 'a', "Average between marked"},
-                                     {'c', 10, 90, 280, 12, 's', "apply only to Selected component"},
-                                     {'b', 10, 120, 20, 20, 13, "ON"},
-                                     {'b', 40, 120, 60, 20, 0, "BACK"}});
+  expect_layout("bend_dialog",
+                {{'B', 0, 0, 260, 220, 0, nullptr},   {'t', 10, 22, 0, 0, 0, "Angle:"},
+                 {'s', 10, 32, 120, 10, 0, nullptr},  {'t', 70, 44, 60, 10, 0, nullptr},
+                 {'t', 10, 90, 0, 0, 0, "X:"},        {'t', 10, 106, 0, 0, 0, "Y:"},
+                 {'t', 10, 122, 0, 0, 0, "Z:"},       {'t', 30, 76, 0, 0, 0, "Point 1"},
+                 {'e', 30, 90, 50, 12, 0, nullptr},   {'e', 30, 106, 50, 12, 0, nullptr},
+                 {'e', 30, 122, 50, 12, 0, nullptr},  {'t', 100, 76, 0, 0, 0, "Point 2"},
+                 {'e', 100, 90, 50, 12, 0, nullptr},  {'e', 100, 106, 50, 12, 0, nullptr},
+                 {'e', 100, 122, 50, 12, 0, nullptr}, {'t', 170, 76, 0, 0, 0, "Direction"},
+                 {'e', 170, 90, 50, 12, 0, nullptr},  {'e', 170, 106, 50, 12, 0, nullptr},
+                 {'e', 170, 122, 50, 12, 0, nullptr}, {'c', 10, 150, 150, 12, 's', "only Selected"},
+                 {'b', 10, 190, 20, 20, 13, "ON"},    {'b', 40, 190, 60, 20, 0, "BACK"}});
+  expect_layout("smoothing_dialog",
+                {{'B', 0, 0, 300, 150, 0, nullptr},
+                 {'t', 10, 22, 0, 0, 0, "smoothing:"},
+                 {'s', 10, 32, 110, 10, 0, nullptr},
+                 {'t', 70, 44, 60, 10, 0, nullptr},
+                 {'c', 10, 64, 200, 12, 'a', "Average between marked"},
+                 {'c', 10, 90, 280, 12, 's', "apply only to Selected component"},
+                 {'b', 10, 120, 20, 20, 13, "ON"},
+                 {'b', 40, 120, 60, 20, 0, "BACK"}});
 }
 
 TEST(ModellerParameterDialogs, CommonFormOfAllTwelve) {
@@ -239,7 +242,8 @@ TEST(ModellerParameterDialogs, RoughenAndReduceRoundTrip) {
     const char* moved_text;
     float moved;
   } cases[] = {
-      {"perturb_dialog", &perturbing, &perturb_selected_p, 0.25f, 24, "0.250", 50, "0.505", 50 / 99.0f},
+      {"perturb_dialog", &perturbing, &perturb_selected_p, 0.25f, 24, "0.250", 50, "0.505",
+       50 / 99.0f},
       {"reduce_dialog", &reducepercent, &reduce_selected_p, 0.1f, 10, "0.100", 55, "0.500", 0.5f},
   };
   for (const Case& c : cases) {

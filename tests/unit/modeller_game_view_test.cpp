@@ -111,9 +111,8 @@ TEST_F(GameView, ShadingRulesOverTheRange) {
     int colour;
   };
   const Case cases[] = {
-      {-1, 1.0f, 94}, {-1, 0.0f, 79}, {-1, -1.0f, 64}, {-1, 0.5f, 86},
-      {0, 0.0f, 79},  {0, 1.0f, 95},  {0, -1.0f, 95},  {0, 0.5f, 83},
-      {-1, NAN, 64},  {0, INFINITY, 64},
+      {-1, 1.0f, 94}, {-1, 0.0f, 79}, {-1, -1.0f, 64}, {-1, 0.5f, 86}, {0, 0.0f, 79},
+      {0, 1.0f, 95},  {0, -1.0f, 95}, {0, 0.5f, 83},   {-1, NAN, 64},  {0, INFINITY, 64},
   };
   for (const Case& c : cases) {
     highcontrast = c.highcontrast;
@@ -168,12 +167,12 @@ TEST_F(GameView, MissingTextureOrTablesDrawFlat) {
     int centre;
   };
   const Case cases[] = {
-      {POLYTYPE_ATEX, nullptr, 94},      // textured without a texture
+      {POLYTYPE_ATEX, nullptr, 94},  // textured without a texture
       {POLYTYPE_PTEX_MASK, nullptr, 94},
-      {POLYTYPE_ATEX, tex, 200},         // with one: the texture shows
-      {POLYTYPE_ATEX_LIT, tex, 94},      // lit without a light table
-      {POLYTYPE_PTEX_TRANS, tex, 94},    // translucent without one
-      {99, nullptr, 94},                 // no such type
+      {POLYTYPE_ATEX, tex, 200},       // with one: the texture shows
+      {POLYTYPE_ATEX_LIT, tex, 94},    // lit without a light table
+      {POLYTYPE_PTEX_TRANS, tex, 94},  // translucent without one
+      {99, nullptr, 94},               // no such type
       {-3, tex, 94},
   };
   for (const Case& c : cases) {
@@ -278,7 +277,7 @@ TEST_F(GameView, DepthSortDrawsTheFarthestFirst) {
 
 TEST_F(GameView, SortIsStableOnEqualSumsAndMapsNaN) {
   // Depths chosen per vertex through the projected copy.
-  MeshVertex v[6] = {corner(0, 0, 10), corner(0, 0, 20), corner(0, 0, 30),
+  MeshVertex v[6] = {corner(0, 0, 10),  corner(0, 0, 20), corner(0, 0, 30),
                      corner(0, 0, NAN), corner(0, 0, 5),  corner(0, 0, -5)};
   MeshTriangle a{v, 0, 1, 2, 0};  // 60
   MeshTriangle b{v, 2, 1, 0, 0};  // 60
@@ -302,8 +301,8 @@ TEST_F(GameView, SortIsStableOnEqualSumsAndMapsNaN) {
   updategamesituation(ananow);
   sensualgameview(ananow, bmp);
   std::vector<int> order;
-  for (int t = 0; t < 4; t++) order.push_back(ananow->view_triangles[t].ia * 10 +
-                                              ananow->view_triangles[t].ib);
+  for (int t = 0; t < 4; t++)
+    order.push_back(ananow->view_triangles[t].ia * 10 + ananow->view_triangles[t].ib);
   EXPECT_EQ(order, (std::vector<int>{1, 1, 12, 32}));
 }
 
@@ -376,14 +375,14 @@ TEST_F(GameView, SpurringMovesEightPixelsPerCycle) {
   auto at = [](int x, int y) { return (y * 24 + x) & 0xff; };
   game_view_effects(small);
   // Up = row 8, Mid = row 11, Dn = row 14, columns 8, 11, 14.
-  EXPECT_EQ(getpixel(small, 8, 14), at(11, 8));   // Dn[c-3] = Up[c]
-  EXPECT_EQ(getpixel(small, 11, 8), at(8, 8));    // Up[c] = Up[c-3]
-  EXPECT_EQ(getpixel(small, 8, 8), at(8, 11));    // Up[c-3] = Mid[c-3]
-  EXPECT_EQ(getpixel(small, 14, 8), at(14, 11));  // Up[c+3] = Mid[c+3]
-  EXPECT_EQ(getpixel(small, 14, 11), at(14, 14)); // Mid[c+3] = Dn[c+3]
-  EXPECT_EQ(getpixel(small, 14, 14), at(11, 14)); // Dn[c+3] = Dn[c]
-  EXPECT_EQ(getpixel(small, 11, 11), at(8, 14));  // Mid[c] = old Dn[c-3]
-  EXPECT_EQ(getpixel(small, 8, 11), at(8, 11));   // untouched
+  EXPECT_EQ(getpixel(small, 8, 14), at(11, 8));    // Dn[c-3] = Up[c]
+  EXPECT_EQ(getpixel(small, 11, 8), at(8, 8));     // Up[c] = Up[c-3]
+  EXPECT_EQ(getpixel(small, 8, 8), at(8, 11));     // Up[c-3] = Mid[c-3]
+  EXPECT_EQ(getpixel(small, 14, 8), at(14, 11));   // Up[c+3] = Mid[c+3]
+  EXPECT_EQ(getpixel(small, 14, 11), at(14, 14));  // Mid[c+3] = Dn[c+3]
+  EXPECT_EQ(getpixel(small, 14, 14), at(11, 14));  // Dn[c+3] = Dn[c]
+  EXPECT_EQ(getpixel(small, 11, 11), at(8, 14));   // Mid[c] = old Dn[c-3]
+  EXPECT_EQ(getpixel(small, 8, 11), at(8, 11));    // untouched
   destroy_bitmap(small);
   tvlines_toggle = sparkle_toggle = -1;
 }

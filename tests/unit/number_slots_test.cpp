@@ -17,7 +17,7 @@ TEST(NumberSlots, DeepeningKeepsSlotNumbersAndFillsWithOnes) {
       {{}, 3, {1, 1, 1}},
       {{5}, 3, {1, 1, 5}},
       {{7, 8}, 5, {1, 1, 1, 7, 8}},
-      {{7, 8, 9}, 3, {7, 8, 9}},           // already deep enough
+      {{7, 8, 9}, 3, {7, 8, 9}},  // already deep enough
       {{7, 8, 9, 10}, 2, {7, 8, 9, 10}},
       {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 11, {1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
   };

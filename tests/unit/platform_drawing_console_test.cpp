@@ -46,8 +46,11 @@ Pixels outline(int x1, int y1, int x2, int y2, int xmin = INT32_MIN, int xmax = 
                int ymin = INT32_MIN, int ymax = INT32_MAX) {
   Pixels px;
   dotted_rect_points(
-      x1, y1, x2, y2, 10, 20, [&](int x, int y, int c) { px[{x, y}] = c; }, xmin, xmax, ymin,
-      ymax);
+      x1, y1, x2, y2, 10, 20,
+      [&](int x, int y, int c) {
+        px[{x, y}] = c;
+      },
+      xmin, xmax, ymin, ymax);
   return px;
 }
 }  // namespace
@@ -91,8 +94,7 @@ class ConsoleWords : public ::testing::Test {
  protected:
   void SetUp() override {
     clear_main_stack();
-    saved_ = {TEXTCOLOR, TEXTBACKGROUND, solidcursorflag, landscapecursorchar,
-              textscapecursorchar};
+    saved_ = {TEXTCOLOR, TEXTBACKGROUND, solidcursorflag, landscapecursorchar, textscapecursorchar};
     landscape_on = 0;
   }
   void TearDown() override {

@@ -39,24 +39,47 @@ void fill(RGB* p, Rgb v) {
 TEST(PaletteBuilders, EntriesOfEachBuilder) {
   PALETTE p;
   build_setpal3(p);
-  expect_entries(p, {{0, {3, 2, 7}}, {63, {3, 2, 7}}, {64, {0, 2, 3}}, {65, {0, 2, 4}},
-                     {95, {0, 2, 14}}, {96, {0, 2, 3}}, {127, {0, 2, 14}}, {128, {0, 2, 3}},
-                     {255, {0, 2, 46}}},
+  expect_entries(p,
+                 {{0, {3, 2, 7}},
+                  {63, {3, 2, 7}},
+                  {64, {0, 2, 3}},
+                  {65, {0, 2, 4}},
+                  {95, {0, 2, 14}},
+                  {96, {0, 2, 3}},
+                  {127, {0, 2, 14}},
+                  {128, {0, 2, 3}},
+                  {255, {0, 2, 46}}},
                  "setpal3");
   build_setpal1(p);
-  expect_entries(p, {{0, {3, 2, 0}}, {10, {3, 2, 10}}, {64, {0, 64, 3}}, {95, {0, 95, 14}},
-                     {96, {0, 2, 3}}, {128, {0, 2, 3}}},
+  expect_entries(p,
+                 {{0, {3, 2, 0}},
+                  {10, {3, 2, 10}},
+                  {64, {0, 64, 3}},
+                  {95, {0, 95, 14}},
+                  {96, {0, 2, 3}},
+                  {128, {0, 2, 3}}},
                  "setpal1");
   build_setbw(p);
-  expect_entries(p, {{0, {255, 255, 255}}, {63, {255, 255, 255}}, {64, {0, 0, 0}}, {76, {0, 0, 0}},
-                     {77, {1, 1, 1}}, {89, {1, 1, 1}}, {90, {255, 255, 255}}, {96, {0, 0, 0}},
-                     {128, {0, 0, 0}}, {140, {0, 0, 0}}, {141, {1, 1, 1}}, {153, {1, 1, 1}},
-                     {154, {255, 255, 255}}, {255, {255, 255, 255}}},
+  expect_entries(p,
+                 {{0, {255, 255, 255}},
+                  {63, {255, 255, 255}},
+                  {64, {0, 0, 0}},
+                  {76, {0, 0, 0}},
+                  {77, {1, 1, 1}},
+                  {89, {1, 1, 1}},
+                  {90, {255, 255, 255}},
+                  {96, {0, 0, 0}},
+                  {128, {0, 0, 0}},
+                  {140, {0, 0, 0}},
+                  {141, {1, 1, 1}},
+                  {153, {1, 1, 1}},
+                  {154, {255, 255, 255}},
+                  {255, {255, 255, 255}}},
                  "setbw");
   build_setpal2(p);
-  expect_entries(p, {{0, {0, 0, 0}}, {1, {0, 0, 10}}, {25, {0, 0, 250}}, {26, {0, 0, 26}},
-                     {255, {0, 0, 255}}},
-                 "setpal2");
+  expect_entries(
+      p, {{0, {0, 0, 0}}, {1, {0, 0, 10}}, {25, {0, 0, 250}}, {26, {0, 0, 26}}, {255, {0, 0, 255}}},
+      "setpal2");
 }
 
 TEST(PaletteBuilders, ShadingRampRunsFrom3To14And46) {
@@ -70,9 +93,16 @@ TEST(PaletteBuilders, BandPaletteKeepsTheRedOfTheThirdBand) {
   PALETTE p;
   fill(p, {77, 77, 77});
   build_band_palette(p);
-  expect_entries(p, {{0, {0, 0, 0}}, {63, {63, 0, 63}}, {64, {95, 0, 63}}, {65, {95, 0, 62}},
-                     {127, {64, 31, 0}}, {128, {77, 63, 0}}, {191, {77, 0, 63}},
-                     {192, {16, 0, 63}}, {255, {16, 0, 0}}},
+  expect_entries(p,
+                 {{0, {0, 0, 0}},
+                  {63, {63, 0, 63}},
+                  {64, {95, 0, 63}},
+                  {65, {95, 0, 62}},
+                  {127, {64, 31, 0}},
+                  {128, {77, 63, 0}},
+                  {191, {77, 0, 63}},
+                  {192, {16, 0, 63}},
+                  {255, {16, 0, 0}}},
                  "bands");
 }
 
@@ -81,16 +111,11 @@ TEST(Recolourings, EachRuleOnOneEntry) {
     Recolour how;
     Rgb from, to;
   } cases[] = {
-      {Recolour::Reverse, {3, 2, 10}, {252, 253, 245}},
-      {Recolour::Renew1, {3, 2, 10}, {10, 10, 3}},
-      {Recolour::Renew2, {3, 2, 10}, {245, 245, 3}},
-      {Recolour::Renew3, {3, 2, 10}, {2, 2, 245}},
-      {Recolour::IntoBnw, {3, 2, 10}, {10, 10, 10}},
-      {Recolour::IntoG, {3, 2, 10}, {0, 10, 0}},
-      {Recolour::IntoB, {3, 2, 63}, {0, 0, 68}},
-      {Recolour::IntoB, {3, 2, 250}, {0, 0, 14}},
-      {Recolour::IntoR, {3, 2, 10}, {10, 0, 0}},
-      {Recolour::IntoY, {3, 2, 10}, {10, 10, 0}},
+      {Recolour::Reverse, {3, 2, 10}, {252, 253, 245}}, {Recolour::Renew1, {3, 2, 10}, {10, 10, 3}},
+      {Recolour::Renew2, {3, 2, 10}, {245, 245, 3}},    {Recolour::Renew3, {3, 2, 10}, {2, 2, 245}},
+      {Recolour::IntoBnw, {3, 2, 10}, {10, 10, 10}},    {Recolour::IntoG, {3, 2, 10}, {0, 10, 0}},
+      {Recolour::IntoB, {3, 2, 63}, {0, 0, 68}},        {Recolour::IntoB, {3, 2, 250}, {0, 0, 14}},
+      {Recolour::IntoR, {3, 2, 10}, {10, 0, 0}},        {Recolour::IntoY, {3, 2, 10}, {10, 10, 0}},
   };
   for (const auto& c : cases) {
     PALETTE p;
@@ -137,7 +162,7 @@ TEST(PaletteScans, LucidAndDeepOnTheBuilders) {
 TEST(PaletteScans, ScanWithoutAStopVisitsEveryEntry) {
   PALETTE p;
   fill(p, {20, 20, 20});  // brightness 80: neither scan stops early
-  p[3].g = 30;             // lighter than the rest by 40
+  p[3].g = 30;            // lighter than the rest by 40
   EXPECT_EQ(scan_lucid(p), 3);
   p[3].g = 20;
   p[250].r = 5;  // entry 0 is lighter than it: the darker one is taken

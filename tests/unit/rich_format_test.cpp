@@ -36,13 +36,13 @@ TEST(RichFormat, TidyStep) {
       {"100.", "100."},
       {"10.00", "10"},
       {"1.5e+20", "1.5e+20"},
-      {"1.50e+20", "1.50e+20"},   // zeros before an exponent stay
+      {"1.50e+20", "1.50e+20"},  // zeros before an exponent stay
       {"2.0E5", "2.0E5"},
-      {"   ", "   "},            // blanks only: left alone
+      {"   ", "   "},  // blanks only: left alone
       {" 7", "7"},
       {"  -3.250", "-3.25"},
-      {"12.5 ", "12.5 "},         // a trailing blank ends nothing
-      {"1.0.0", "1.0"},           // the last ".0" goes, the zero before stays
+      {"12.5 ", "12.5 "},  // a trailing blank ends nothing
+      {"1.0.0", "1.0"},    // the last ".0" goes, the zero before stays
       {"-.0", "-"},
   };
   for (const auto& c : cases) EXPECT_EQ(tidy(c.in), c.out) << '"' << c.in << '"';

@@ -42,11 +42,21 @@ TEST(Int32FromDouble, TruncatesAndGivesIntMinOutsideTheRange) {
     double x;
     int32_t want;
   } cases[] = {
-      {0.0, 0},           {-0.0, 0},          {2.9, 2},
-      {-2.9, -2},         {2147483647.0, INT_MAX}, {2147483647.99, INT_MAX},
-      {2147483648.0, INT_MIN}, {-2147483648.0, INT_MIN}, {-2147483648.99, INT_MIN},
-      {-2147483649.0, INT_MIN}, {3e10, INT_MIN},   {-3e10, INT_MIN},
-      {kInf, INT_MIN},    {-kInf, INT_MIN},   {kNaN, INT_MIN},
+      {0.0, 0},
+      {-0.0, 0},
+      {2.9, 2},
+      {-2.9, -2},
+      {2147483647.0, INT_MAX},
+      {2147483647.99, INT_MAX},
+      {2147483648.0, INT_MIN},
+      {-2147483648.0, INT_MIN},
+      {-2147483648.99, INT_MIN},
+      {-2147483649.0, INT_MIN},
+      {3e10, INT_MIN},
+      {-3e10, INT_MIN},
+      {kInf, INT_MIN},
+      {-kInf, INT_MIN},
+      {kNaN, INT_MIN},
   };
   for (const auto& c : cases) EXPECT_EQ(int32_arith::from_double(c.x), c.want) << c.x;
 }
@@ -83,10 +93,17 @@ TEST(RichMath, AbsrTruncatesToInt32First) {
   const struct {
     double x, want;
   } cases[] = {
-      {-7.9, 7},           {2.5, 2},         {-0.5, 0},          {0, 0},
-      {2147483647.9, 2147483647.0},          {-2147483647.9, 2147483647.0},
-      {-2147483648.5, -2147483648.0},        {2147483648.0, -2147483648.0},
-      {3e10, -2147483648.0}, {-3e10, -2147483648.0}, {kNaN, -2147483648.0},
+      {-7.9, 7},
+      {2.5, 2},
+      {-0.5, 0},
+      {0, 0},
+      {2147483647.9, 2147483647.0},
+      {-2147483647.9, 2147483647.0},
+      {-2147483648.5, -2147483648.0},
+      {2147483648.0, -2147483648.0},
+      {3e10, -2147483648.0},
+      {-3e10, -2147483648.0},
+      {kNaN, -2147483648.0},
       {-kInf, -2147483648.0},
   };
   for (const auto& c : cases) EXPECT_EQ(rich_math::abs_of_integer_part(c.x), c.want) << c.x;
@@ -97,8 +114,8 @@ TEST(RichMath, RoundrAddsAHairMoreThanAHalf) {
   const struct {
     double x, want;
   } cases[] = {
-      {2.5, 3},  {-2.5, -2}, {-0.5, 0},      {2.4999999996, 3}, {2.4999999994, 2},
-      {-2.6, -3}, {7, 7},    {-1e20, -1e20}, {0.49999999949, 0},
+      {2.5, 3},   {-2.5, -2}, {-0.5, 0},      {2.4999999996, 3},  {2.4999999994, 2},
+      {-2.6, -3}, {7, 7},     {-1e20, -1e20}, {0.49999999949, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(rich_math::round_up_half(c.x), c.want) << c.x;
   EXPECT_FALSE(std::signbit(rich_math::round_up_half(-0.5)));
@@ -107,8 +124,8 @@ TEST(RichMath, RoundrAddsAHairMoreThanAHalf) {
 
 TEST(RichMath, ComparisonsAndTheNaNRule) {
   using O = rich_math::Order;
-  const O orders[] = {O::less, O::greater, O::less_or_equal,
-                      O::greater_or_equal, O::equal, O::not_equal};
+  const O orders[] = {O::less,  O::greater,  O::less_or_equal, O::greater_or_equal,
+                      O::equal, O::not_equal};
   const struct {
     double a, b;
     bool want[6];  // lessthan greater ltorequal gtorequal isequal not_isequal

@@ -26,8 +26,8 @@ struct T {
 // Whatever the numbers, a piece lies inside its text and never starts at
 // the length byte.
 TEST(TextRules, PieceStaysInsideItsText) {
-  const int32_t extremes[] = {INT32_MIN, INT32_MIN + 1, -1000, -1, 0, 1, 2, 249, 250, 251, 255, 256,
-                              INT32_MAX - 1, INT32_MAX};
+  const int32_t extremes[] = {INT32_MIN, INT32_MIN + 1, -1000,    -1, 0, 1, 2, 249, 250, 251, 255,
+                              256,       INT32_MAX - 1, INT32_MAX};
   for (int L = 0; L <= 255; ++L)
     for (int32_t pos : extremes)
       for (int32_t count : extremes) {
@@ -47,11 +47,19 @@ TEST(TextRules, PieceBounds) {
     bool ok;
     int first, n;
   } cases[] = {
-      {5, 2, 3, true, 2, 3},   {5, 9, 2, true, 5, 1},         {5, 4, 10, true, 4, 2},
-      {5, 0, 3, true, 1, 3},   {5, 0, 6, false, 0, 0},        {5, -2, 3, true, 1, 3},
-      {5, 2, -1, true, 2, 0},  {0, 3, 0, true, 1, 0},         {0, 3, 1, false, 0, 0},
-      {255, 1, 255, true, 1, 250}, {255, INT32_MAX, INT32_MAX, true, 255, 1},
-      {5, INT32_MIN, 2, true, 1, 2}, {5, INT32_MIN, INT32_MAX, false, 0, 0},
+      {5, 2, 3, true, 2, 3},
+      {5, 9, 2, true, 5, 1},
+      {5, 4, 10, true, 4, 2},
+      {5, 0, 3, true, 1, 3},
+      {5, 0, 6, false, 0, 0},
+      {5, -2, 3, true, 1, 3},
+      {5, 2, -1, true, 2, 0},
+      {0, 3, 0, true, 1, 0},
+      {0, 3, 1, false, 0, 0},
+      {255, 1, 255, true, 1, 250},
+      {255, INT32_MAX, INT32_MAX, true, 255, 1},
+      {5, INT32_MIN, 2, true, 1, 2},
+      {5, INT32_MIN, INT32_MAX, false, 0, 0},
   };
   for (const auto& c : cases) {
     int first = 0, n = 0;
@@ -67,8 +75,8 @@ TEST(TextRules, PieceBounds) {
 // The search agrees with a plain substring search from every start.
 TEST(TextRules, FinlFromStartPosMatchesPlainSearch) {
   const std::string texts[] = {"hello", "aaaa", "", "abcabcab", std::string("x\0y\xE9", 4)};
-  const std::string finds[] = {"l", "lo", "hello", "aa", "", "abc", "cab", "helloo",
-                               std::string("\0y", 2), "\xE9"};
+  const std::string finds[] = {
+      "l", "lo", "hello", "aa", "", "abc", "cab", "helloo", std::string("\0y", 2), "\xE9"};
   for (const auto& t : texts)
     for (const auto& f : finds)
       for (int32_t s : {INT32_MIN, -1, 0, 1, 2, 3, 4, 5, 6, 9, INT32_MAX}) {
@@ -87,11 +95,24 @@ TEST(TextRules, HexValue) {
     std::string text;
     int32_t value;
   } cases[] = {
-      {"ff", 255},          {"FF", 255},         {"-1a", -26},      {"7fffffff", INT32_MAX},
-      {"80000000", INT32_MIN}, {"100000000", 0}, {"g", 16},         {" 1", -255},
-      {"+1", -79},          {"", 0},             {"-", 0},          {"[", 36},
-      {"\x80", -176},       {"\xFF", -49},       {"\x7F", 72},      {"@", 16},
-      {"ffffffffff", -1},   {"-80000000", INT32_MIN},
+      {"ff", 255},
+      {"FF", 255},
+      {"-1a", -26},
+      {"7fffffff", INT32_MAX},
+      {"80000000", INT32_MIN},
+      {"100000000", 0},
+      {"g", 16},
+      {" 1", -255},
+      {"+1", -79},
+      {"", 0},
+      {"-", 0},
+      {"[", 36},
+      {"\x80", -176},
+      {"\xFF", -49},
+      {"\x7F", 72},
+      {"@", 16},
+      {"ffffffffff", -1},
+      {"-80000000", INT32_MIN},
   };
   for (const auto& c : cases) EXPECT_EQ(hex_value(T(c.text)), c.value) << '"' << c.text << '"';
 }

@@ -27,9 +27,18 @@ TEST(Text, IntegerReadingRule) {
     const char* text;
     int32_t value;
   } cases[] = {
-      {"", 0},           {"-", 0},          {"+", 0},           {"+12", 12},
-      {"12x9", 12},      {" 7", 0},         {"4294967297", 1},  {"-2147483648", INT32_MIN},
-      {"2147483648", INT32_MIN}, {"-0", 0}, {"007", 7},         {"--5", 0},
+      {"", 0},
+      {"-", 0},
+      {"+", 0},
+      {"+12", 12},
+      {"12x9", 12},
+      {" 7", 0},
+      {"4294967297", 1},
+      {"-2147483648", INT32_MIN},
+      {"2147483648", INT32_MIN},
+      {"-0", 0},
+      {"007", 7},
+      {"--5", 0},
       {"99999999999", 1215752191},
   };
   for (const auto& c : cases) EXPECT_EQ(tolongint(T(c.text)), c.value) << '"' << c.text << '"';
@@ -62,10 +71,10 @@ TEST(Text, RichReadingRule) {
     const char* text;
     double value;
   } cases[] = {
-      {"", 0},        {"e5", 0},        {".", 0},         {".5", 0.5},     {"1.5e2", 150},
-      {"-.25", -0.25}, {"12abc", 12},   {"5e", 5},        {"2E-3", 0.002}, {"1e2.5", 100},
-      {"x12", 0},     {"1.2.3", 1.23},  {"1e+12", 1e12},  {"1e-05", 1e-5}, {"+4", 4},
-      {"3 4", 3},
+      {"", 0},         {"e5", 0},       {".", 0},      {".5", 0.5},
+      {"1.5e2", 150},  {"-.25", -0.25}, {"12abc", 12}, {"5e", 5},
+      {"2E-3", 0.002}, {"1e2.5", 100},  {"x12", 0},    {"1.2.3", 1.23},
+      {"1e+12", 1e12}, {"1e-05", 1e-5}, {"+4", 4},     {"3 4", 3},
   };
   for (const auto& c : cases)
     EXPECT_DOUBLE_EQ(leanrichenlightened(T(c.text)), c.value) << '"' << c.text << '"';
@@ -83,8 +92,8 @@ TEST(Text, RichReadingRule) {
 }
 
 TEST(Text, RichTextsReadBackToTheSameText) {
-  const double values[] = {1e-300, 3.14159265358979, -2.5e-7, 123456.789, 6.02214076e23,
-                           1e300,  0.1,             7.0,     -1e-299};
+  const double values[] = {1e-300, 3.14159265358979, -2.5e-7, 123456.789, 6.02214076e23, 1e300, 0.1,
+                           7.0,    -1e-299};
   for (double v : values) {
     std::string once = rich(v);
     std::string twice = rich(leanrichenlightened(T(once)));

@@ -32,9 +32,10 @@ TEST(WordTable, HoldsThe838NamesAtTheirIndexes) {
   const struct {
     int index;
     const char* name;
-  } anchors[] = {{1, "vlots"},  {81, "mul4"}, {148, "mul4"}, {105, "add"},     {297, "exit"},
-                 {416, "****"}, {592, "var"}, {645, "rme"},  {700, "isbasis"}, {703, "isbasis"},
-                 {813, "@"},    {838, "mousexy"}, {69, "//sublime"}, {226, "\\r"}, {306, "\\"}};
+  } anchors[] = {{1, "vlots"},      {81, "mul4"},     {148, "mul4"}, {105, "add"},
+                 {297, "exit"},     {416, "****"},    {592, "var"},  {645, "rme"},
+                 {700, "isbasis"},  {703, "isbasis"}, {813, "@"},    {838, "mousexy"},
+                 {69, "//sublime"}, {226, "\\r"},     {306, "\\"}};
   for (const auto& a : anchors) EXPECT_EQ(name_at(a.index), a.name) << a.index;
 }
 
@@ -51,11 +52,11 @@ TEST(WordTable, AliasesTakeTheFirstWordOfTheirGroup) {
   const struct {
     const char* alias;
     const char* first;
-  } groups[] = {{"upcm", "uppercase"}, {"sg", "negate"},       {"what's", "hi"},
+  } groups[] = {{"upcm", "uppercase"},    {"sg", "negate"},     {"what's", "hi"},
                 {"warp", "zeveroonnect"}, {"?", "warpaddress"}, {"&&", "rmv"},
-                {"####", "v4"},        {"(sp", "pops"},         {"keldovan", "mirvax"},
-                {"bt|", "super|"},     {"=", "maybe//"},        {"===", "|on"},
-                {"|nt|", "|newtrust|"}, {"menu", "u"},          {"w", "r"}};
+                {"####", "v4"},           {"(sp", "pops"},      {"keldovan", "mirvax"},
+                {"bt|", "super|"},        {"=", "maybe//"},     {"===", "|on"},
+                {"|nt|", "|newtrust|"},   {"menu", "u"},        {"w", "r"}};
   for (const auto& g : groups) {
     bool found = false;
     for (int i = 0; i < kBuiltinCount; ++i)
@@ -92,8 +93,8 @@ TEST_F(Dictionary, EntriesHoldTheirEntryRoutinesAndWarpAddressesStepBy8) {
   EXPECT_EQ(mem::routine_of(rme_routine), &RIDEREVURrme);
   EXPECT_EQ(compileword[416], 1);
   EXPECT_EQ(compileword[592], 1);
-  EXPECT_EQ(compileword[69], 0);  // //sublime is ordinary
-  EXPECT_EQ(compileword[798], 0); // stkvar
+  EXPECT_EQ(compileword[69], 0);   // //sublime is ordinary
+  EXPECT_EQ(compileword[798], 0);  // stkvar
   EXPECT_TRUE(is_warp_address(builtin_warp(1)));
   EXPECT_TRUE(is_warp_address(builtin_warp(838)));
   EXPECT_FALSE(is_warp_address(builtin_warp(838) + 4));

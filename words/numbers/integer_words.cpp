@@ -17,7 +17,6 @@ namespace A = int32_arith;
 
 namespace {
 
-
 bool push_chars(const char* chars) { return produce2mainstk(chars); }
 
 // ( n -- m )
@@ -75,54 +74,146 @@ void several(const char* chars) {
 
 }  // namespace
 
-void RIDEREVURinc() { one_number([](int32_t n) { return A::add(n, 1); }); }
-void RIDEREVURinc4() { one_number([](int32_t n) { return A::add(n, 4); }); }
-void RIDEREVURinc8() { one_number([](int32_t n) { return A::add(n, 8); }); }
-void RIDEREVURinc12() { one_number([](int32_t n) { return A::add(n, 12); }); }
-void RIDEREVURinc16() { one_number([](int32_t n) { return A::add(n, 16); }); }
-void RIDEREVURinc20() { one_number([](int32_t n) { return A::add(n, 20); }); }
-void RIDEREVURinc24() { one_number([](int32_t n) { return A::add(n, 24); }); }
-void RIDEREVURinc28() { one_number([](int32_t n) { return A::add(n, 28); }); }
-void RIDEREVURinc32() { one_number([](int32_t n) { return A::add(n, 32); }); }
-void RIDEREVURinc36() { one_number([](int32_t n) { return A::add(n, 36); }); }
-void RIDEREVURinc40() { one_number([](int32_t n) { return A::add(n, 40); }); }
-void RIDEREVURinc44() { one_number([](int32_t n) { return A::add(n, 44); }); }
-void RIDEREVURinc48() { one_number([](int32_t n) { return A::add(n, 48); }); }
-void RIDEREVURadd4() { one_number([](int32_t n) { return A::add(n, 4); }); }
-void RIDEREVURdec() { one_number([](int32_t n) { return A::sub(n, 1); }); }
-void RIDEREVURdec4() { one_number([](int32_t n) { return A::sub(n, 4); }); }
-void RIDEREVURsub4() { one_number([](int32_t n) { return A::sub(n, 4); }); }
-void RIDEREVURtwice() { one_number([](int32_t n) { return A::add(n, n); }); }
-void RIDEREVURmul2() { one_number([](int32_t n) { return A::shift_left(n, 1); }); }
-void RIDEREVURmul4() { one_number([](int32_t n) { return A::shift_left(n, 2); }); }
-void RIDEREVURmul8() { one_number([](int32_t n) { return A::shift_left(n, 3); }); }
-void RIDEREVURmul16() { one_number([](int32_t n) { return A::shift_left(n, 4); }); }
-void RIDEREVURmul8bt() { one_number([](int32_t n) { return A::shift_left(n, 8); }); }
-void RIDEREVURmul16bt() { one_number([](int32_t n) { return A::shift_left(n, 16); }); }
-void RIDEREVURdiv2() { one_number([](int32_t n) { return A::shift_right(n, 1); }); }
-void RIDEREVURdiv4() { one_number([](int32_t n) { return A::shift_right(n, 2); }); }
-void RIDEREVURdiv8() { one_number([](int32_t n) { return A::shift_right(n, 3); }); }
-void RIDEREVURdiv16() { one_number([](int32_t n) { return A::shift_right(n, 4); }); }
-void RIDEREVURdiv8bt() { one_number([](int32_t n) { return A::shift_right(n, 8); }); }
-void RIDEREVURdiv16bt() { one_number([](int32_t n) { return A::shift_right(n, 16); }); }
-void RIDEREVURmod2() { one_number([](int32_t n) { return A::mod(n, 2); }); }
-void RIDEREVURmod4() { one_number([](int32_t n) { return A::mod(n, 4); }); }
-void RIDEREVURmod8() { one_number([](int32_t n) { return A::mod(n, 8); }); }
-void RIDEREVURmod16() { one_number([](int32_t n) { return A::mod(n, 16); }); }
-void RIDEREVURmod8bt() { one_number([](int32_t n) { return A::mod(n, 256); }); }
-void RIDEREVURmod16bt() { one_number([](int32_t n) { return A::mod(n, 65536); }); }
-void RIDEREVURsquare() { one_number([](int32_t n) { return A::mul(n, n); }); }
-void RIDEREVURhundreth() { one_number([](int32_t n) { return A::mul(n, 100); }); }
-void RIDEREVURabs() { one_number([](int32_t n) { return A::abs(n); }); }
-void RIDEREVURnegate() { one_number([](int32_t n) { return A::neg(n); }); }
+void RIDEREVURinc() {
+  one_number([](int32_t n) { return A::add(n, 1); });
+}
+void RIDEREVURinc4() {
+  one_number([](int32_t n) { return A::add(n, 4); });
+}
+void RIDEREVURinc8() {
+  one_number([](int32_t n) { return A::add(n, 8); });
+}
+void RIDEREVURinc12() {
+  one_number([](int32_t n) { return A::add(n, 12); });
+}
+void RIDEREVURinc16() {
+  one_number([](int32_t n) { return A::add(n, 16); });
+}
+void RIDEREVURinc20() {
+  one_number([](int32_t n) { return A::add(n, 20); });
+}
+void RIDEREVURinc24() {
+  one_number([](int32_t n) { return A::add(n, 24); });
+}
+void RIDEREVURinc28() {
+  one_number([](int32_t n) { return A::add(n, 28); });
+}
+void RIDEREVURinc32() {
+  one_number([](int32_t n) { return A::add(n, 32); });
+}
+void RIDEREVURinc36() {
+  one_number([](int32_t n) { return A::add(n, 36); });
+}
+void RIDEREVURinc40() {
+  one_number([](int32_t n) { return A::add(n, 40); });
+}
+void RIDEREVURinc44() {
+  one_number([](int32_t n) { return A::add(n, 44); });
+}
+void RIDEREVURinc48() {
+  one_number([](int32_t n) { return A::add(n, 48); });
+}
+void RIDEREVURadd4() {
+  one_number([](int32_t n) { return A::add(n, 4); });
+}
+void RIDEREVURdec() {
+  one_number([](int32_t n) { return A::sub(n, 1); });
+}
+void RIDEREVURdec4() {
+  one_number([](int32_t n) { return A::sub(n, 4); });
+}
+void RIDEREVURsub4() {
+  one_number([](int32_t n) { return A::sub(n, 4); });
+}
+void RIDEREVURtwice() {
+  one_number([](int32_t n) { return A::add(n, n); });
+}
+void RIDEREVURmul2() {
+  one_number([](int32_t n) { return A::shift_left(n, 1); });
+}
+void RIDEREVURmul4() {
+  one_number([](int32_t n) { return A::shift_left(n, 2); });
+}
+void RIDEREVURmul8() {
+  one_number([](int32_t n) { return A::shift_left(n, 3); });
+}
+void RIDEREVURmul16() {
+  one_number([](int32_t n) { return A::shift_left(n, 4); });
+}
+void RIDEREVURmul8bt() {
+  one_number([](int32_t n) { return A::shift_left(n, 8); });
+}
+void RIDEREVURmul16bt() {
+  one_number([](int32_t n) { return A::shift_left(n, 16); });
+}
+void RIDEREVURdiv2() {
+  one_number([](int32_t n) { return A::shift_right(n, 1); });
+}
+void RIDEREVURdiv4() {
+  one_number([](int32_t n) { return A::shift_right(n, 2); });
+}
+void RIDEREVURdiv8() {
+  one_number([](int32_t n) { return A::shift_right(n, 3); });
+}
+void RIDEREVURdiv16() {
+  one_number([](int32_t n) { return A::shift_right(n, 4); });
+}
+void RIDEREVURdiv8bt() {
+  one_number([](int32_t n) { return A::shift_right(n, 8); });
+}
+void RIDEREVURdiv16bt() {
+  one_number([](int32_t n) { return A::shift_right(n, 16); });
+}
+void RIDEREVURmod2() {
+  one_number([](int32_t n) { return A::mod(n, 2); });
+}
+void RIDEREVURmod4() {
+  one_number([](int32_t n) { return A::mod(n, 4); });
+}
+void RIDEREVURmod8() {
+  one_number([](int32_t n) { return A::mod(n, 8); });
+}
+void RIDEREVURmod16() {
+  one_number([](int32_t n) { return A::mod(n, 16); });
+}
+void RIDEREVURmod8bt() {
+  one_number([](int32_t n) { return A::mod(n, 256); });
+}
+void RIDEREVURmod16bt() {
+  one_number([](int32_t n) { return A::mod(n, 65536); });
+}
+void RIDEREVURsquare() {
+  one_number([](int32_t n) { return A::mul(n, n); });
+}
+void RIDEREVURhundreth() {
+  one_number([](int32_t n) { return A::mul(n, 100); });
+}
+void RIDEREVURabs() {
+  one_number([](int32_t n) { return A::abs(n); });
+}
+void RIDEREVURnegate() {
+  one_number([](int32_t n) { return A::neg(n); });
+}
 // Any text becomes the clean "%d" form of what the integer rule reads in it.
-void RIDEREVURheal() { one_number([](int32_t n) { return n; }); }
+void RIDEREVURheal() {
+  one_number([](int32_t n) { return n; });
+}
 
-void RIDEREVURadd() { two_numbers([](int32_t a, int32_t b) { return A::add(a, b); }); }
-void RIDEREVURsub() { two_numbers([](int32_t a, int32_t b) { return A::sub(a, b); }); }
-void RIDEREVURmul() { two_numbers([](int32_t a, int32_t b) { return A::mul(a, b); }); }
-void RIDEREVURdiv() { two_numbers([](int32_t a, int32_t b) { return A::div(a, b); }); }
-void RIDEREVURmod() { two_numbers([](int32_t a, int32_t b) { return A::mod(a, b); }); }
+void RIDEREVURadd() {
+  two_numbers([](int32_t a, int32_t b) { return A::add(a, b); });
+}
+void RIDEREVURsub() {
+  two_numbers([](int32_t a, int32_t b) { return A::sub(a, b); });
+}
+void RIDEREVURmul() {
+  two_numbers([](int32_t a, int32_t b) { return A::mul(a, b); });
+}
+void RIDEREVURdiv() {
+  two_numbers([](int32_t a, int32_t b) { return A::div(a, b); });
+}
+void RIDEREVURmod() {
+  two_numbers([](int32_t a, int32_t b) { return A::mod(a, b); });
+}
 void RIDEREVURinc4th() {
   two_numbers([](int32_t a, int32_t b) { return A::add(a, A::mul(4, b)); });
 }
@@ -133,18 +224,40 @@ void RIDEREVURbitsright() {
   two_numbers([](int32_t a, int32_t b) { return A::shift_right(a, b); });
 }
 
-void RIDEREVURbothadd() { both_numbers([](int32_t v, int32_t k) { return A::add(v, k); }); }
-void RIDEREVURbothsub() { both_numbers([](int32_t v, int32_t k) { return A::sub(v, k); }); }
-void RIDEREVURbothmul() { both_numbers([](int32_t v, int32_t k) { return A::mul(v, k); }); }
-void RIDEREVURbothdiv() { both_numbers([](int32_t v, int32_t k) { return A::div(v, k); }); }
-void RIDEREVURbothmod() { both_numbers([](int32_t v, int32_t k) { return A::mod(v, k); }); }
+void RIDEREVURbothadd() {
+  both_numbers([](int32_t v, int32_t k) { return A::add(v, k); });
+}
+void RIDEREVURbothsub() {
+  both_numbers([](int32_t v, int32_t k) { return A::sub(v, k); });
+}
+void RIDEREVURbothmul() {
+  both_numbers([](int32_t v, int32_t k) { return A::mul(v, k); });
+}
+void RIDEREVURbothdiv() {
+  both_numbers([](int32_t v, int32_t k) { return A::div(v, k); });
+}
+void RIDEREVURbothmod() {
+  both_numbers([](int32_t v, int32_t k) { return A::mod(v, k); });
+}
 
-void RIDEREVURintequal() { compare([](int32_t a, int32_t b) { return a == b; }); }
-void RIDEREVURnot_intequal() { compare([](int32_t a, int32_t b) { return a != b; }); }
-void RIDEREVURintgreater() { compare([](int32_t a, int32_t b) { return a > b; }); }
-void RIDEREVURintgtorequal() { compare([](int32_t a, int32_t b) { return a >= b; }); }
-void RIDEREVURintlessthan() { compare([](int32_t a, int32_t b) { return a < b; }); }
-void RIDEREVURintltorequal() { compare([](int32_t a, int32_t b) { return a <= b; }); }
+void RIDEREVURintequal() {
+  compare([](int32_t a, int32_t b) { return a == b; });
+}
+void RIDEREVURnot_intequal() {
+  compare([](int32_t a, int32_t b) { return a != b; });
+}
+void RIDEREVURintgreater() {
+  compare([](int32_t a, int32_t b) { return a > b; });
+}
+void RIDEREVURintgtorequal() {
+  compare([](int32_t a, int32_t b) { return a >= b; });
+}
+void RIDEREVURintlessthan() {
+  compare([](int32_t a, int32_t b) { return a < b; });
+}
+void RIDEREVURintltorequal() {
+  compare([](int32_t a, int32_t b) { return a <= b; });
+}
 
 // ( x lo hi -- x f ): x stays as it was.
 void RIDEREVURrange() {
@@ -176,14 +289,30 @@ void RIDEREVURtest() {
   }
 }
 
-void RIDEREVURnoz() { predicate([](int32_t n) { return n != 0; }); }
-void RIDEREVURf2y() { predicate([](int32_t n) { return n > 0; }); }
-void RIDEREVURispro() { predicate([](int32_t n) { return n > 0; }); }
-void RIDEREVURissigned() { predicate([](int32_t n) { return n < 0; }); }
-void RIDEREVURisbasis() { predicate([](int32_t n) { return n == 0; }); }
-void RIDEREVURisdance() { predicate([](int32_t n) { return n == 1; }); }
-void RIDEREVURequalstwo() { predicate([](int32_t n) { return n == 2; }); }
-void RIDEREVURequalsfour() { predicate([](int32_t n) { return n == 4; }); }
+void RIDEREVURnoz() {
+  predicate([](int32_t n) { return n != 0; });
+}
+void RIDEREVURf2y() {
+  predicate([](int32_t n) { return n > 0; });
+}
+void RIDEREVURispro() {
+  predicate([](int32_t n) { return n > 0; });
+}
+void RIDEREVURissigned() {
+  predicate([](int32_t n) { return n < 0; });
+}
+void RIDEREVURisbasis() {
+  predicate([](int32_t n) { return n == 0; });
+}
+void RIDEREVURisdance() {
+  predicate([](int32_t n) { return n == 1; });
+}
+void RIDEREVURequalstwo() {
+  predicate([](int32_t n) { return n == 2; });
+}
+void RIDEREVURequalsfour() {
+  predicate([](int32_t n) { return n == 4; });
+}
 
 // ( n -- "1" ) for n > 0, else ( n -- "-1" ).
 void RIDEREVURfact() {

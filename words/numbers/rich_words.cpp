@@ -42,12 +42,18 @@ bool compare(Order o, double a, double b) {
   // An unordered pair answers as if it were equal and below at once.
   const bool unordered = std::isnan(a) || std::isnan(b);
   switch (o) {
-    case Order::less: return unordered || a < b;
-    case Order::greater: return !unordered && a > b;
-    case Order::less_or_equal: return unordered || a <= b;
-    case Order::greater_or_equal: return !unordered && a >= b;
-    case Order::equal: return unordered || a == b;
-    case Order::not_equal: return !unordered && a != b;
+    case Order::less:
+      return unordered || a < b;
+    case Order::greater:
+      return !unordered && a > b;
+    case Order::less_or_equal:
+      return unordered || a <= b;
+    case Order::greater_or_equal:
+      return !unordered && a >= b;
+    case Order::equal:
+      return unordered || a == b;
+    case Order::not_equal:
+      return !unordered && a != b;
   }
   return false;
 }
@@ -124,51 +130,123 @@ void text_compare(R::Order o) {
 
 }  // namespace
 
-void RIDEREVURincr() { in_place([](double x) { return x + 1.0; }); }
-void RIDEREVURinc4r() { in_place([](double x) { return x + 4.0; }); }
-void RIDEREVURdecr() { in_place([](double x) { return x - 1.0; }); }
-void RIDEREVURdec4r() { in_place([](double x) { return x - 4.0; }); }
-void RIDEREVURtwicer() { in_place([](double x) { return x + x; }); }
-void RIDEREVURsquarer() { in_place([](double x) { return x * x; }); }
-void RIDEREVURhundrethr() { in_place([](double x) { return x * 100.0; }); }
-void RIDEREVURfloorr() { in_place([](double x) { return std::floor(x); }); }
+void RIDEREVURincr() {
+  in_place([](double x) { return x + 1.0; });
+}
+void RIDEREVURinc4r() {
+  in_place([](double x) { return x + 4.0; });
+}
+void RIDEREVURdecr() {
+  in_place([](double x) { return x - 1.0; });
+}
+void RIDEREVURdec4r() {
+  in_place([](double x) { return x - 4.0; });
+}
+void RIDEREVURtwicer() {
+  in_place([](double x) { return x + x; });
+}
+void RIDEREVURsquarer() {
+  in_place([](double x) { return x * x; });
+}
+void RIDEREVURhundrethr() {
+  in_place([](double x) { return x * 100.0; });
+}
+void RIDEREVURfloorr() {
+  in_place([](double x) { return std::floor(x); });
+}
 void RIDEREVURroundr() { in_place(R::round_up_half); }
 void RIDEREVURabsr() { in_place(R::abs_of_integer_part); }
 
-void RIDEREVURnegater() { rich_one([](double x) { return -x; }); }
-void RIDEREVURsqrtr() { rich_one([](double x) { return std::sqrt(x); }); }
-void RIDEREVURexpr() { rich_one([](double x) { return std::exp(x); }); }
-void RIDEREVURlogr() { rich_one([](double x) { return std::log(x); }); }
-void RIDEREVURlog10r() { rich_one([](double x) { return std::log10(x); }); }
-void RIDEREVURlog2r() { rich_one([](double x) { return std::log2(x); }); }
-void RIDEREVURlog1pr() { rich_one([](double x) { return std::log1p(x); }); }
-void RIDEREVURsinr() { rich_one([](double x) { return std::sin(x); }); }
-void RIDEREVURcosr() { rich_one([](double x) { return std::cos(x); }); }
+void RIDEREVURnegater() {
+  rich_one([](double x) { return -x; });
+}
+void RIDEREVURsqrtr() {
+  rich_one([](double x) { return std::sqrt(x); });
+}
+void RIDEREVURexpr() {
+  rich_one([](double x) { return std::exp(x); });
+}
+void RIDEREVURlogr() {
+  rich_one([](double x) { return std::log(x); });
+}
+void RIDEREVURlog10r() {
+  rich_one([](double x) { return std::log10(x); });
+}
+void RIDEREVURlog2r() {
+  rich_one([](double x) { return std::log2(x); });
+}
+void RIDEREVURlog1pr() {
+  rich_one([](double x) { return std::log1p(x); });
+}
+void RIDEREVURsinr() {
+  rich_one([](double x) { return std::sin(x); });
+}
+void RIDEREVURcosr() {
+  rich_one([](double x) { return std::cos(x); });
+}
 void RIDEREVURtanr() { rich_one(R::cotangent); }
-void RIDEREVURarcsinr() { rich_one([](double x) { return std::asin(x); }); }
-void RIDEREVURarccosr() { rich_one([](double x) { return std::acos(x); }); }
-void RIDEREVURarctanr() { rich_one([](double x) { return std::atan(x); }); }
+void RIDEREVURarcsinr() {
+  rich_one([](double x) { return std::asin(x); });
+}
+void RIDEREVURarccosr() {
+  rich_one([](double x) { return std::acos(x); });
+}
+void RIDEREVURarctanr() {
+  rich_one([](double x) { return std::atan(x); });
+}
 
-void RIDEREVURsign_plus_r() { rich_two([](double a, double b) { return a + b; }); }
-void RIDEREVURsign_minus_r() { rich_two([](double a, double b) { return a - b; }); }
-void RIDEREVURsign_asterix_r() { rich_two([](double a, double b) { return a * b; }); }
+void RIDEREVURsign_plus_r() {
+  rich_two([](double a, double b) { return a + b; });
+}
+void RIDEREVURsign_minus_r() {
+  rich_two([](double a, double b) { return a - b; });
+}
+void RIDEREVURsign_asterix_r() {
+  rich_two([](double a, double b) { return a * b; });
+}
 void RIDEREVURsign_unslash_r() { rich_two(R::divide_by_reciprocal); }
-void RIDEREVURpowerr() { rich_two([](double a, double b) { return std::pow(a, b); }); }
+void RIDEREVURpowerr() {
+  rich_two([](double a, double b) { return std::pow(a, b); });
+}
 
-void RIDEREVURsqrt() { text_one([](double a) { return std::sqrt(a); }); }
-void RIDEREVURexp() { text_one([](double a) { return std::exp(a); }); }
-void RIDEREVURsin() { text_one([](double a) { return std::sin(a); }); }
-void RIDEREVURcos() { text_one([](double a) { return std::cos(a); }); }
-void RIDEREVURtan() { text_one([](double a) { return std::tan(a); }); }
-void RIDEREVURarcsin() { text_one([](double a) { return std::asin(a); }); }
-void RIDEREVURarccos() { text_one([](double a) { return std::acos(a); }); }
-void RIDEREVURarctan() { text_one([](double a) { return std::atan(a); }); }
+void RIDEREVURsqrt() {
+  text_one([](double a) { return std::sqrt(a); });
+}
+void RIDEREVURexp() {
+  text_one([](double a) { return std::exp(a); });
+}
+void RIDEREVURsin() {
+  text_one([](double a) { return std::sin(a); });
+}
+void RIDEREVURcos() {
+  text_one([](double a) { return std::cos(a); });
+}
+void RIDEREVURtan() {
+  text_one([](double a) { return std::tan(a); });
+}
+void RIDEREVURarcsin() {
+  text_one([](double a) { return std::asin(a); });
+}
+void RIDEREVURarccos() {
+  text_one([](double a) { return std::acos(a); });
+}
+void RIDEREVURarctan() {
+  text_one([](double a) { return std::atan(a); });
+}
 
-void RIDEREVURsign_plus() { text_two([](double a, double b) { return a + b; }); }
-void RIDEREVURsign_minus() { text_two([](double a, double b) { return a - b; }); }
-void RIDEREVURsign_asterix() { text_two([](double a, double b) { return a * b; }); }
+void RIDEREVURsign_plus() {
+  text_two([](double a, double b) { return a + b; });
+}
+void RIDEREVURsign_minus() {
+  text_two([](double a, double b) { return a - b; });
+}
+void RIDEREVURsign_asterix() {
+  text_two([](double a, double b) { return a * b; });
+}
 void RIDEREVURsign_unslash() { text_two(R::divide); }
-void RIDEREVURpower() { text_two([](double a, double b) { return std::pow(a, b); }); }
+void RIDEREVURpower() {
+  text_two([](double a, double b) { return std::pow(a, b); });
+}
 
 void RIDEREVURlessthan() { text_compare(R::Order::less); }
 void RIDEREVURgreater() { text_compare(R::Order::greater); }

@@ -47,24 +47,52 @@ void on_two(const Cells& s, F f) {
 
 }  // namespace
 
-void RIDEREVURincs() { at_pointer(simple, [](int32_t x) { return A::add(x, 1); }); }
-void RIDEREVURinc4s() { at_pointer(simple, [](int32_t x) { return A::add(x, 4); }); }
-void RIDEREVURdecs() { at_pointer(simple, [](int32_t x) { return A::sub(x, 1); }); }
-void RIDEREVURdec4s() { at_pointer(simple, [](int32_t x) { return A::sub(x, 4); }); }
-void RIDEREVURtwices() { at_pointer(simple, [](int32_t x) { return A::add(x, x); }); }
-void RIDEREVURsquares() { at_pointer(simple, [](int32_t x) { return A::mul(x, x); }); }
-void RIDEREVURhundreths() { at_pointer(simple, [](int32_t x) { return A::mul(x, 100); }); }
-void RIDEREVURnegates() { on_top(simple, [](int32_t x) { return A::neg(x); }); }
-void RIDEREVURabss() { on_top(simple, [](int32_t x) { return A::abs(x); }); }
+void RIDEREVURincs() {
+  at_pointer(simple, [](int32_t x) { return A::add(x, 1); });
+}
+void RIDEREVURinc4s() {
+  at_pointer(simple, [](int32_t x) { return A::add(x, 4); });
+}
+void RIDEREVURdecs() {
+  at_pointer(simple, [](int32_t x) { return A::sub(x, 1); });
+}
+void RIDEREVURdec4s() {
+  at_pointer(simple, [](int32_t x) { return A::sub(x, 4); });
+}
+void RIDEREVURtwices() {
+  at_pointer(simple, [](int32_t x) { return A::add(x, x); });
+}
+void RIDEREVURsquares() {
+  at_pointer(simple, [](int32_t x) { return A::mul(x, x); });
+}
+void RIDEREVURhundreths() {
+  at_pointer(simple, [](int32_t x) { return A::mul(x, 100); });
+}
+void RIDEREVURnegates() {
+  on_top(simple, [](int32_t x) { return A::neg(x); });
+}
+void RIDEREVURabss() {
+  on_top(simple, [](int32_t x) { return A::abs(x); });
+}
 
-void RIDEREVURadds() { on_two(simple, [](int32_t a, int32_t b) { return A::add(a, b); }); }
+void RIDEREVURadds() {
+  on_two(simple, [](int32_t a, int32_t b) { return A::add(a, b); });
+}
 // The top minus the second item.
-void RIDEREVURsubs() { on_two(simple, [](int32_t a, int32_t b) { return A::sub(b, a); }); }
-void RIDEREVURmuls() { on_two(simple, [](int32_t a, int32_t b) { return A::mul(a, b); }); }
+void RIDEREVURsubs() {
+  on_two(simple, [](int32_t a, int32_t b) { return A::sub(b, a); });
+}
+void RIDEREVURmuls() {
+  on_two(simple, [](int32_t a, int32_t b) { return A::mul(a, b); });
+}
 // The top divided by the second item; a second item of 0 counts as 1.
-void RIDEREVURdivs() { on_two(simple, [](int32_t a, int32_t b) { return A::div(b, a); }); }
+void RIDEREVURdivs() {
+  on_two(simple, [](int32_t a, int32_t b) { return A::div(b, a); });
+}
 // The second item modulo the top; a top of 0 gives 0.
-void RIDEREVURmods() { on_two(simple, [](int32_t a, int32_t b) { return A::mod(a, b); }); }
+void RIDEREVURmods() {
+  on_two(simple, [](int32_t a, int32_t b) { return A::mod(a, b); });
+}
 void RIDEREVURbitslefts() {
   on_two(simple, [](int32_t x, int32_t n) { return A::shift_left(x, n); });
 }
@@ -106,13 +134,27 @@ void RIDEREVURsimplesubs() {
   simple.item(6) = d;
 }
 
-void RIDEREVURaddv() { on_two(var, [](int32_t a, int32_t b) { return A::add(a, b); }); }
-void RIDEREVURnegatev() { on_top(var, [](int32_t x) { return A::neg(x); }); }
-void RIDEREVURabsv() { on_top(var, [](int32_t x) { return A::abs(x); }); }
-void RIDEREVURmul8btv() { at_pointer(var, [](int32_t x) { return A::shift_left(x, 8); }); }
-void RIDEREVURdiv8btv() { at_pointer(var, [](int32_t x) { return A::shift_right(x, 8); }); }
-void RIDEREVURmul16btv() { at_pointer(var, [](int32_t x) { return A::shift_left(x, 16); }); }
-void RIDEREVURdiv16btv() { at_pointer(var, [](int32_t x) { return A::shift_right(x, 16); }); }
+void RIDEREVURaddv() {
+  on_two(var, [](int32_t a, int32_t b) { return A::add(a, b); });
+}
+void RIDEREVURnegatev() {
+  on_top(var, [](int32_t x) { return A::neg(x); });
+}
+void RIDEREVURabsv() {
+  on_top(var, [](int32_t x) { return A::abs(x); });
+}
+void RIDEREVURmul8btv() {
+  at_pointer(var, [](int32_t x) { return A::shift_left(x, 8); });
+}
+void RIDEREVURdiv8btv() {
+  at_pointer(var, [](int32_t x) { return A::shift_right(x, 8); });
+}
+void RIDEREVURmul16btv() {
+  at_pointer(var, [](int32_t x) { return A::shift_left(x, 16); });
+}
+void RIDEREVURdiv16btv() {
+  at_pointer(var, [](int32_t x) { return A::shift_right(x, 16); });
+}
 
 // A draw 1..n for n > 0; the generator is not touched otherwise.
 void RIDEREVURfastrffg() {

@@ -32,7 +32,6 @@ inline uint32_t as_address(int32_t a) { return static_cast<uint32_t>(a); }
 
 int32_t pop_address() { return varstk[varstkptr--]; }
 
-
 // ( v:addr -- ): the cell becomes f(cell).
 template <typename F>
 void rewrite_cell(F f) {
@@ -97,18 +96,34 @@ void RIDEREVURaddvar() {
   if (read_at(addr, x)) write_at(addr, A::add(x, n));
 }
 
-void RIDEREVURincvar() { rewrite_cell([](int32_t x) { return A::add(x, 1); }); }
-void RIDEREVURinc4var() { rewrite_cell([](int32_t x) { return A::add(x, 4); }); }
+void RIDEREVURincvar() {
+  rewrite_cell([](int32_t x) { return A::add(x, 1); });
+}
+void RIDEREVURinc4var() {
+  rewrite_cell([](int32_t x) { return A::add(x, 4); });
+}
 void RIDEREVURsetdance() { store_cell(1); }
 void RIDEREVURsetbasis() { store_cell(0); }
 void RIDEREVURvisdance() { test_cell(1); }
 void RIDEREVURvisbasis() { test_cell(0); }
-void RIDEREVURvmul2() { rewrite_cell([](int32_t x) { return A::mul(x, 2); }); }
-void RIDEREVURvdiv2() { rewrite_cell([](int32_t x) { return A::div(x, 2); }); }
-void RIDEREVURvmul4() { rewrite_cell([](int32_t x) { return A::mul(x, 4); }); }
-void RIDEREVURvdiv4() { rewrite_cell([](int32_t x) { return A::div(x, 4); }); }
-void RIDEREVURvmul16() { rewrite_cell([](int32_t x) { return A::mul(x, 16); }); }
-void RIDEREVURvdiv16() { rewrite_cell([](int32_t x) { return A::div(x, 16); }); }
+void RIDEREVURvmul2() {
+  rewrite_cell([](int32_t x) { return A::mul(x, 2); });
+}
+void RIDEREVURvdiv2() {
+  rewrite_cell([](int32_t x) { return A::div(x, 2); });
+}
+void RIDEREVURvmul4() {
+  rewrite_cell([](int32_t x) { return A::mul(x, 4); });
+}
+void RIDEREVURvdiv4() {
+  rewrite_cell([](int32_t x) { return A::div(x, 4); });
+}
+void RIDEREVURvmul16() {
+  rewrite_cell([](int32_t x) { return A::mul(x, 16); });
+}
+void RIDEREVURvdiv16() {
+  rewrite_cell([](int32_t x) { return A::div(x, 16); });
+}
 
 namespace {
 const WordBinding bind_to_var(">var", RIDEREVURsignright_var);  // also `set`

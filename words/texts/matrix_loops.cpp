@@ -98,8 +98,8 @@ void matrix_loop(Carrier carrier, Rows rows) {
   if (!F::enter()) return;
   v(F::M) = fromstk();
   v(F::WORD) = fromstk();
-  const bool callable = v(F::M) != 0 && v(F::WORD) != 0 && is_warp_address(v(F::WORD)) &&
-                        arrays::block_of(v(F::M));
+  const bool callable =
+      v(F::M) != 0 && v(F::WORD) != 0 && is_warp_address(v(F::WORD)) && arrays::block_of(v(F::M));
   if (callable && !run(carrier, rows)) return;
   F::release();
 }

@@ -108,15 +108,31 @@ void RIDEREVURhassuffix() {
   push_truth(yes);
 }
 
-void RIDEREVURtxtgreater() { ordered(ASCIItxtcompare, [](int r) { return r > 0; }); }
-void RIDEREVURtxtlessthan() { ordered(ASCIItxtcompare, [](int r) { return r < 0; }); }
-void RIDEREVURtxtgtorequal() { ordered(ASCIItxtcompare, [](int r) { return r >= 0; }); }
-void RIDEREVURtxtltorequal() { ordered(ASCIItxtcompare, [](int r) { return r <= 0; }); }
+void RIDEREVURtxtgreater() {
+  ordered(ASCIItxtcompare, [](int r) { return r > 0; });
+}
+void RIDEREVURtxtlessthan() {
+  ordered(ASCIItxtcompare, [](int r) { return r < 0; });
+}
+void RIDEREVURtxtgtorequal() {
+  ordered(ASCIItxtcompare, [](int r) { return r >= 0; });
+}
+void RIDEREVURtxtltorequal() {
+  ordered(ASCIItxtcompare, [](int r) { return r <= 0; });
+}
 void RIDEREVURtxtcompare() { three_way(ASCIItxtcompare); }
-void RIDEREVURcfgreater() { ordered(ASCIIcfcompare, [](int r) { return r > 0; }); }
-void RIDEREVURcflessthan() { ordered(ASCIIcfcompare, [](int r) { return r < 0; }); }
-void RIDEREVURcfgtorequal() { ordered(ASCIIcfcompare, [](int r) { return r >= 0; }); }
-void RIDEREVURcfltorequal() { ordered(ASCIIcfcompare, [](int r) { return r <= 0; }); }
+void RIDEREVURcfgreater() {
+  ordered(ASCIIcfcompare, [](int r) { return r > 0; });
+}
+void RIDEREVURcflessthan() {
+  ordered(ASCIIcfcompare, [](int r) { return r < 0; });
+}
+void RIDEREVURcfgtorequal() {
+  ordered(ASCIIcfcompare, [](int r) { return r >= 0; });
+}
+void RIDEREVURcfltorequal() {
+  ordered(ASCIIcfcompare, [](int r) { return r <= 0; });
+}
 void RIDEREVURcfcompare() { three_way(ASCIIcfcompare); }
 
 namespace {

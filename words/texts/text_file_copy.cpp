@@ -39,7 +39,10 @@ void append_files(int inputs) {
     std::fclose(first);
     return;
   }
-  auto write_to_varia = [&o](int c) { o.put(c); return true; };
+  auto write_to_varia = [&o](int c) {
+    o.put(c);
+    return true;
+  };
   textfiles::read_varia(first, write_to_varia);
   for (size_t k = 1; k < ins.size(); ++k)
     if (FILE* in = textfiles::open_input(ins[k])) textfiles::read_varia(in, write_to_varia);

@@ -35,8 +35,7 @@ bool digit_letter_or_blank(uint8_t c) { return is_digit(c) || letter_or_blank(c)
 
 void no_blanks(int i, bool upper) {
   filter_slot(
-      i, [](uint8_t c) { return c != ' '; },
-      [upper](uint8_t c) { return upper ? up(c) : c; });
+      i, [](uint8_t c) { return c != ' '; }, [upper](uint8_t c) { return upper ? up(c) : c; });
 }
 
 }  // namespace
@@ -50,8 +49,8 @@ void RIDEREVURkeepdigitslettersalpha() {
 }
 void RIDEREVURfilterspecchars() {
   filter_top([](uint8_t c) {
-    return digit_letter_or_blank(c) || c == '+' || c == ',' || c == '-' || c == '.' ||
-           c == '@' || c == '_';
+    return digit_letter_or_blank(c) || c == '+' || c == ',' || c == '-' || c == '.' || c == '@' ||
+           c == '_';
   });
 }
 // The comma is no part of a number here.

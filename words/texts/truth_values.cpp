@@ -60,10 +60,18 @@ void RIDEREVURand() {
   }
 }
 
-void RIDEREVURorr() { two_truths([](bool a, bool b) { return a || b; }); }
-void RIDEREVURxor() { two_truths([](bool a, bool b) { return a != b; }); }
-void RIDEREVURtripleand() { three_truths([](bool a, bool b, bool c) { return a && b && c; }); }
-void RIDEREVURtripleorr() { three_truths([](bool a, bool b, bool c) { return a || b || c; }); }
+void RIDEREVURorr() {
+  two_truths([](bool a, bool b) { return a || b; });
+}
+void RIDEREVURxor() {
+  two_truths([](bool a, bool b) { return a != b; });
+}
+void RIDEREVURtripleand() {
+  three_truths([](bool a, bool b, bool c) { return a && b && c; });
+}
+void RIDEREVURtripleorr() {
+  three_truths([](bool a, bool b, bool c) { return a || b || c; });
+}
 
 namespace {
 const WordBinding bind_yes("yes", RIDEREVURyes);  // also `y`
