@@ -1,0 +1,227 @@
+"""One modeller run under a private Xvfb, driven as a user would: the binary
+with its stdin a pipe, a platform root copied from the skeleton, the window
+found and focused, keys and clicks sent with xdotool, the screen read back
+from "dump.pcx" (Ctrl-Z) and the mesh from "undotri.txt" (Ctrl-W, Enter).
+
+    with ModellerRun(binary) as m:
+        m.send("triang")
+        m.ready()
+        m.write_mesh(MESH); m.alt("m"); m.keys("g")
+        tris = m.undo_section("triangles")
+"""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+
+import xvfb
+from pcx import px, read_pcx  # noqa: F401  (px is re-exported for the scripts)
+
+READY = b"MODELLER READY\n"
+
+
+class Session:
+    """The binary with stdin a pipe; stdout and stderr gathered by threads."""
+
+    def __init__(self, binary, env, cwd):
+        self.proc = subprocess.Popen([binary], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=subprocess.PIPE, cwd=cwd, env=env)
+        self.out = b""
+        self.err = b""
+        self.lock = threading.Lock()
+        threading.Thread(target=self._read, args=("out",), daemon=True).start()
+        threading.Thread(target=self._read, args=("err",), daemon=True).start()
+
+    def _read(self, which):
+        stream = self.proc.stdout if which == "out" else self.proc.stderr
+        while True:
+            b = stream.read1(4096)
+            if not b:
+                return
+            with self.lock:
+                setattr(self, which, getattr(self, which) + b)
+
+    def send(self, line):
+        self.send_bytes(line.encode() + b"\n")
+
+    def send_bytes(self, data):
+        self.proc.stdin.write(data)
+        self.proc.stdin.flush()
+
+    def wait(self, which, marker, seconds=20.0):
+        """What came before `marker` on stdout ("out") or stderr ("err"), which
+        is consumed with it; None when it did not come in time."""
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            with self.lock:
+                buf = getattr(self, which)
+                i = buf.find(marker)
+                if i >= 0:
+                    setattr(self, which, buf[i + len(marker):])
+                    return buf[:i]
+            time.sleep(0.05)
+        return None
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+        self.proc.wait(timeout=10)
+
+
+class ModellerRun:
+    def __init__(self, binary, extra_env=None):
+        self.binary = binary
+        self.extra_env = extra_env or {}
+        self.work = None
+        self.display = None
+        self.session = None
+        self.wid = ""
+
+    # -- set-up -----------------------------------------------------------
+    def __enter__(self):
+        self.work = tempfile.mkdtemp(prefix="t88m-")
+        self.root = os.path.join(self.work, "root")
+        shutil.copytree(xvfb.SKELETON, self.root)
+        self.folder = os.path.join(self.root, "KELDO", "KELDOVAN")
+        self.dump = os.path.join(self.folder, "dump.pcx")
+        self.undo = os.path.join(self.folder, "undotri.txt")
+        self._xvfb = xvfb.Xvfb()
+        self.display = self._xvfb.__enter__()
+        self.xenv = dict(os.environ, DISPLAY=self.display)
+        env = dict(self.xenv, TARNEL88_ROOT=self.root, TARNEL88_MODELLER_READY="1",
+                   **self.extra_env)
+        self.session = Session(self.binary, env, self.work)
+        return self
+
+    def __exit__(self, *exc):
+        if self.session:
+            self.session.stop()
+        self._xvfb.__exit__(*exc)
+        shutil.rmtree(self.work, ignore_errors=True)
+        return False
+
+    def send(self, line):
+        self.session.send(line)
+
+    def wait_out(self, marker, seconds=20.0):
+        return self.session.wait("out", marker if isinstance(marker, bytes) else marker.encode(),
+                                 seconds)
+
+    def ready(self, seconds=20.0, marker=READY):
+        """Waits for the dialog's ready line, then focuses the window and
+        parks the pointer over the panel, away from the panes."""
+        got = self.session.wait("err", marker, seconds)
+        if got is None:
+            return False
+        self.focus()
+        return True
+
+    def focus(self):
+        wid = subprocess.run(["xdotool", "search", "--name", "^TARNEL88$"], env=self.xenv,
+                             capture_output=True).stdout.split()
+        self.wid = wid[0].decode() if wid else ""
+        if self.wid:
+            self.xdo("windowfocus", "--sync", self.wid)
+            self.xdo("mousemove", "--window", self.wid, "1000", "740")
+        time.sleep(0.5)
+
+    # -- input --------------------------------------------------------------
+    def xdo(self, *args):
+        subprocess.run(["xdotool", *args], env=self.xenv, capture_output=True, timeout=20)
+
+    def keys(self, *names, pause=0.3):
+        for k in names:
+            self.xdo("key", k)
+            time.sleep(pause)
+
+    def type(self, text, pause=0.3):
+        self.xdo("type", "--delay", "50", text)
+        time.sleep(pause)
+
+    def _held(self, modifier, key, pause):
+        self.xdo("keydown", modifier)
+        self.xdo("key", key)
+        self.xdo("keyup", modifier)
+        time.sleep(pause)
+
+    def ctrl(self, key, pause=0.3):
+        self._held("ctrl", key, pause)
+
+    def alt(self, key, pause=0.5):
+        self._held("alt", key, pause)
+
+    def move(self, x, y, pause=0.2):
+        """The pointer to (x, y) of the window."""
+        self.xdo("mousemove", "--window", self.wid, str(x), str(y))
+        time.sleep(pause)
+
+    def click(self, x, y, button=1, pause=0.5):
+        self.move(x, y, 0.2)
+        self.xdo("click", str(button))
+        time.sleep(pause)
+
+    # -- what the modeller shows and writes ---------------------------------
+    def snap(self):
+        """Ctrl-Z, then the dump read by palette index (0, 0, [] if none came)."""
+        if os.path.exists(self.dump):
+            os.remove(self.dump)
+        self.ctrl("z")
+        if not wait_for_file(self.dump):
+            return (0, 0, [])
+        return read_pcx(self.dump)
+
+    def write_mesh(self, text, name="undotri.txt"):
+        with open(os.path.join(self.folder, name), "w") as f:
+            f.write(text)
+
+    def load_mesh(self, text):
+        """The mesh in "undotri.txt" loaded with "&Get back, maybe" (Alt-M g);
+        the file is removed afterwards so a later save is seen."""
+        self.write_mesh(text)
+        self.alt("m")
+        self.keys("g", pause=1.0)
+        os.remove(self.undo)
+
+    def save_undo(self):
+        """Ctrl-W, then Enter on the meld dialog: the undo file's text, or None."""
+        if os.path.exists(self.undo):
+            os.remove(self.undo)
+        self.ctrl("w", pause=1.0)
+        self.xdo("key", "Return")
+        if not wait_for_file(self.undo):
+            return None
+        with open(self.undo) as f:
+            return f.read()
+
+    def undo_section(self, name, text=None):
+        """The lines of one section ("vertices", "triangles", "selected") of
+        the undo file, written anew by save_undo() unless `text` is given."""
+        if text is None:
+            text = self.save_undo()
+        return undo_sections(text).get(name) if text is not None else None
+
+
+def undo_sections(text):
+    """The undo file's sections as lists of lines, by name."""
+    sections, current = {}, None
+    for line in text.split("\n"):
+        if line.endswith(":") and " " not in line:
+            current = line[:-1]
+            sections[current] = []
+        elif line and current is not None:
+            sections[current].append(line)
+    return sections
+
+
+def wait_for_file(path, seconds=5.0, settle=0.3):
+    """True once `path` exists (and a moment more so it is complete)."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        if os.path.exists(path):
+            time.sleep(settle)
+            return True
+        time.sleep(0.1)
+    return False
