@@ -36,3 +36,15 @@ TEST(Speaker, WithoutTheSettingNothingIsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Speaker, PlaysTheTimerChipsFrequency) {
+  struct Case {
+    int n;
+    double hz;
+  } cases[] = {{440, 440.076}, {18, 1603.556}, {1193046, 1193046.0}, {1, 89.047}, {0, 0}, {-5, 0}};
+  for (const auto& c : cases) EXPECT_NEAR(host::speaker_played_hz(c.n), c.hz, 1e-3) << c.n;
+}
+
+}  // namespace

@@ -1,0 +1,4 @@
+// The sound words: the PC speaker's tone.
+#pragma once
+
+void RIDEREVURtone();
