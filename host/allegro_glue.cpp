@@ -128,8 +128,17 @@ bool gl_install() {
   return true;
 }
 
+void (*gl_before_screen_change)() = nullptr;
+
+namespace {
+void screen_changes() {
+  if (g_screen && gl_before_screen_change) gl_before_screen_change();
+}
+}  // namespace
+
 void gl_shutdown() {
   if (!g_installed) return;
+  screen_changes();
   if (keyboard_driver) {
     while (keypressed()) {
       int k = readkey();
@@ -147,6 +156,7 @@ bool gl_set_mode(int w, int h) { return gl_set_mode_depth(w, h, 8); }
 
 bool gl_set_safe_mode(int w, int h) {
   if (!g_installed) return false;
+  screen_changes();
   set_color_depth(8);
   if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, w, h, 0, 0) != 0 &&
       set_gfx_mode(GFX_SAFE, w, h, 0, 0) != 0) {
@@ -234,6 +244,7 @@ void gl_mickeys(int* dx, int* dy) {
 
 bool gl_set_mode_depth(int w, int h, int depth) {
   if (!g_installed) return false;
+  screen_changes();
   set_color_depth(depth);
   if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, w, h, 0, 0) != 0 &&
       set_gfx_mode(GFX_AUTODETECT, w, h, 0, 0) != 0) {

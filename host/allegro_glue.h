@@ -17,6 +17,9 @@ bool gl_install();
 // Shuts Allegro down and closes the window; keys typed into the window and
 // not read yet move to the console's key queue first.
 void gl_shutdown();
+// Called before the screen is closed or set anew (gl_shutdown and the mode
+// sets) while one exists, so that nothing that draws on it outlives it.
+extern void (*gl_before_screen_change)();
 bool gl_installed();
 
 // Sets the 8-bit mode at w x h: windowed first, then full screen. Every mode

@@ -380,6 +380,14 @@ void rotatealittle() {
   spin_render();
 }
 
+void turnrz_a_little(float step) {
+  if (!ananow) return;
+  pacestep();
+  set_small_step();
+  ananow->rz += step;
+  spin_render();
+}
+
 int commonwealth(int n) {
   if (!ananow) return 0;
   set_small_step();

@@ -114,6 +114,9 @@ struct GameViewInput {
 extern GameViewInput game_view_input;
 GameViewInput default_game_view_input();
 void rotatealittle();
+// A pacing step, the small step written as every spin writes it, rz turned
+// by `step` and a render ("@" 518 and 612).
+void turnrz_a_little(float step);
 // Spins until a key or n tenths of a second; returns the key read (Allegro
 // readkey value) or 0.
 int commonwealth(int n);

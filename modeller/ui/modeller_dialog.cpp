@@ -334,6 +334,7 @@ int run_popup_dialog(DIALOG* d, int focus) {
 }
 
 void APPROVEtriang() {
+  freefeatures();
   if (!wuzzbuf) wuzzbuf = create_bitmap(SCREENWIDE, SCREENHIGH);
   if (!virtualworlds) virtualworlds = create_bitmap(SCREENWIDE, SCREENHIGH);
   modeller[4].dp = virtualworlds;
@@ -354,7 +355,36 @@ void APPROVEtriang() {
   editor_player = nullptr;
 }
 
+namespace {
+// The player that enablefeatures leaves open until freefeatures.
+DIALOG_PLAYER* g_features_player = nullptr;
+}  // namespace
+
+void enablefeatures() {
+  freefeatures();
+  // Leaving graphics mode, or setting a mode anew, shuts the player down.
+  host::gl_before_screen_change = freefeatures;
+  bigactualsales = -1;
+  make_and_show_pointer();
+  host::gl_clear_keybuf();
+  editor_player = init_dialog(modeller, -1);
+  draw_all_items();
+  update_dialog(editor_player);
+  pointer_check();
+  g_features_player = editor_player;
+}
+
+void freefeatures() {
+  if (!g_features_player) return;
+  shutdown_dialog(g_features_player);
+  if (editor_player == g_features_player) editor_player = nullptr;
+  g_features_player = nullptr;
+}
+
+bool features_open() { return g_features_player != nullptr; }
+
 void single_dialog_pass() {
+  freefeatures();
   make_and_show_pointer();
   host::gl_clear_keybuf();
   editor_player = init_dialog(modeller, -1);

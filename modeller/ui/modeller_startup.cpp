@@ -20,6 +20,7 @@
 #include "modeller/mesh/mouse_pointers.h"
 #include "modeller/ui/game_view.h"
 #include "modeller/ui/modeller_ui.h"
+#include "platform/console_words.h"
 #include "platform/graphics_setup.h"
 #include "platform/palettes.h"
 
@@ -94,7 +95,8 @@ void load_modeller_datafile() {
   modeller[3].dp2 = object_bitmap(12);
 }
 
-void make_pane_bitmaps() {
+// `missing` is the fatal stop's text when a bitmap cannot be made.
+void make_pane_bitmaps(const char* missing) {
   if (!wuzzbuf) wuzzbuf = create_bitmap(SCREENWIDE, SCREENHIGH);
   if (!virtualworlds) virtualworlds = create_bitmap(SCREENWIDE, SCREENHIGH);
   firstwuzzbuf = -1;
@@ -103,7 +105,7 @@ void make_pane_bitmaps() {
     if (*b) destroy_bitmap(*b);
     *b = create_bitmap(VIEWS_WIDTH, VIEWS_HEIGHT);
   }
-  if (!virtualworlds || !xybmp || !zybmp || !xzbmp) reqfree(kMoreRam, nullptr);
+  if (!virtualworlds || !xybmp || !zybmp || !xzbmp) reqfree(missing, nullptr);
   modeller[1].dp = xybmp;
   modeller[2].dp = zybmp;
   modeller[3].dp = xzbmp;
@@ -132,9 +134,13 @@ void make_mesh_and_selection() {
   if (!allocate_selection_array()) reqfree(kMoreRam, nullptr);
 }
 
-void make_colour_tables() {
+// Text format and the default palette of setpal3.
+void text_format_and_palette() {
   set_uformat(U_ASCII);
   RIDEREVURsetpal3();
+}
+
+void make_colour_tables() {
   PALETTE pal;
   get_live_palette(pal);
   // The tables are built from the palette as the hardware shows it.
@@ -195,35 +201,79 @@ bool modeller_ready() {
          ananow && unusual && allegrodata && xybmp && zybmp && xzbmp && virtualworlds;
 }
 
-bool modeller_setup() {
+namespace {
+
+void shading_and_gui_colours() {
   ShadingPaletteBottom = RedScaleBottom;
   ShadingPaletteTop = RedScaleTop;
   gui_fg_color = 0;
   gui_bg_color = 230;
+}
+
+void lock_busy_pointer() {
+  LOCK_VARIABLE(ok_timer);
+  LOCK_VARIABLE(wm);
+  LOCK_VARIABLE(wait_counter);
+  LOCK_FUNCTION(wait_proc);
+}
+
+// SIGINT goes to sig_catcher and is blocked, as at program start.
+void catch_and_block_sigint() {
+  std::signal(SIGINT, sig_catcher);
+  sigset_t block;
+  sigemptyset(&block);
+  sigaddset(&block, SIGINT);
+  sigprocmask(SIG_BLOCK, &block, &prevmask);
+}
+
+// The set-up's steps from the datafile to the selection array.
+void load_and_make(const char* missing_bitmap) {
+  install_modeller_hooks();
+  load_modeller_datafile();
+  make_pane_bitmaps(missing_bitmap);
+  reset_mouse_modes();
+  set_modeller_viewport();
+  make_mesh_and_selection();
+}
+
+}  // namespace
+
+bool modeller_setup() {
+  shading_and_gui_colours();
   read_ini_file("triangle.ini");
   RIDEREVURtxt_force();
   RIDEREVURgraph();
   g_setup_screen = nullptr;
   // No graphics mode: its message is printed; nothing more can be set up.
   if (!landscape_on || !host::gl_has_screen()) return false;
-  LOCK_VARIABLE(ok_timer);
-  LOCK_VARIABLE(wm);
-  LOCK_VARIABLE(wait_counter);
-  LOCK_FUNCTION(wait_proc);
-  install_modeller_hooks();
-  load_modeller_datafile();
-  make_pane_bitmaps();
-  reset_mouse_modes();
-  set_modeller_viewport();
-  make_mesh_and_selection();
+  lock_busy_pointer();
+  load_and_make(kMoreRam);
+  text_format_and_palette();
   make_colour_tables();
   init(affirmed_screen_width, affirmed_screen_height, 8, 0);
-  std::signal(SIGINT, sig_catcher);
-  sigset_t block;
-  sigemptyset(&block);
-  sigaddset(&block, SIGINT);
-  sigprocmask(SIG_BLOCK, &block, &prevmask);
+  catch_and_block_sigint();
   g_setup_screen = screen;
+  return true;
+}
+
+bool anainit1() {
+  freefeatures();
+  if (!vid()) return false;
+  landscape_on = -1;
+  onthemarket = -1;
+  // extrainit: the set-up in the mode just set, without colour tables.
+  g_setup_screen = nullptr;
+  shading_and_gui_colours();
+  read_ini_file("triangle.ini");
+  lock_busy_pointer();
+  load_and_make("memory for bitmaps");
+  text_format_and_palette();
+  catch_and_block_sigint();
+  colorizingway = 2;
+  g_setup_screen = screen;
+  single_dialog_pass();
+  RIDEREVURcls();
+  RIDEREVURabnwpal();
   return true;
 }
 

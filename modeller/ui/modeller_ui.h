@@ -49,6 +49,12 @@ bool modeller_setup();
 // Makes sure the set-up exists before a modeller entry; false when it could
 // not be made.
 bool ensure_modeller();
+// The second set-up path of the "@" word: graphics mode by the graph word's
+// mode switch (without its screen copy), then the set-up without a mode
+// change of its own, colour tables or `init`, one dialog pass, the screen
+// cleared and the blue palette. False when the mode could not be set (its
+// message is printed; nothing else changes).
+bool anainit1();
 // The modeller's hooks of the mesh core: alert, text mode and refreshes.
 void install_modeller_hooks();
 // Sets the projection viewport of the 3D view for the current screen mode.
@@ -62,6 +68,12 @@ extern DIALOG modeller[kModellerItems + 1];
 int layoutscreen_proc(int msg, DIALOG* d, int c);
 void APPROVEtriang();
 void single_dialog_pass();
+// Opens the dialog full screen and leaves its player open after one update
+// (a player already open is shut down first); freefeatures shuts it down
+// (nothing when none is open).
+void enablefeatures();
+void freefeatures();
+bool features_open();
 int dump_screen();
 int quitter();
 // Passes keys waiting on stdin to the dialog engine, each with a scan code.

@@ -11,6 +11,7 @@
 #include "platform/palettes.h"
 
 void RIDEREVURfgraph() {
+  freefeatures();
   bigactualsales = -1;
   // The set-up runs while the four-pane modeller has not run, and whenever
   // what it made is gone (graphics mode left, the live mesh dropped).
@@ -25,6 +26,7 @@ void RIDEREVURfgraph() {
 namespace {
 
 void run_modeller(int full_screen) {
+  freefeatures();
   bigactualsales = full_screen;
   if (!ensure_modeller()) return;
   APPROVEtriang();
