@@ -447,6 +447,21 @@ TEST_F(CommandTest, CopyRefusalsLoseNothing) {
     EXPECT_EQ(e.path().filename(), "keep.txt");
 }
 
+TEST_F(CommandTest, CopyWritesNoFileThroughALinkPlantedBesideTheDestination) {
+  write_file(at("YOURTEXT/src.txt"), "source");
+  write_file(at("victim.txt"), "victim");
+  // A link where a copy made under a name of its own would write.
+  const std::string planted = at("KELDO/KELDOVAN/dst.txt.copy-" + std::to_string(getpid()));
+  fs::create_symlink(at("victim.txt"), planted);
+  CaptureStdout out;
+  EXPECT_EQ(host::dos_system("COPY \\YOURTEXT\\src.txt dst.txt"), 0);
+  EXPECT_EQ(out.finish(), "        1 file(s) copied\n");
+  EXPECT_EQ(read_file(at("victim.txt")), "victim");
+  EXPECT_EQ(read_file(at("KELDO/KELDOVAN/dst.txt")), "source");
+  EXPECT_FALSE(fs::is_symlink(at("KELDO/KELDOVAN/dst.txt")));
+  EXPECT_TRUE(fs::is_symlink(planted));
+}
+
 TEST_F(CommandTest, AQuestionMarkAsksFirst) {
   write_file(at("YOURTEXT/a.txt"), "A");
   struct Case {
