@@ -21,6 +21,23 @@ std::string trim(std::string_view s) {
   return std::string(s.substr(a, b - a));
 }
 
+// One word from s[i]: up to a blank or one of `stops` outside double
+// quotes, the quotes removed. `i` is left at what ended it.
+std::string take_word(std::string_view s, size_t& i, std::string_view stops) {
+  std::string w;
+  bool quoted = false;
+  for (; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '"') {
+      quoted = !quoted;
+      continue;
+    }
+    if (!quoted && (is_blank(c) || stops.find(c) != std::string_view::npos)) break;
+    w += c;
+  }
+  return w;
+}
+
 // Takes "<", ">" and ">>" with their file names out of a command line
 // (not inside double quotes). False on a redirection without a name.
 bool parse_redirections(std::string_view line, Redirection& r) {
@@ -41,19 +58,7 @@ bool parse_redirections(std::string_view line, Redirection& r) {
       ++i;
     }
     while (i < line.size() && is_blank(line[i])) ++i;
-    std::string target;
-    bool tq = false;
-    while (i < line.size()) {
-      char d = line[i];
-      if (d == '"') {
-        tq = !tq;
-        ++i;
-        continue;
-      }
-      if (!tq && (is_blank(d) || d == '<' || d == '>')) break;
-      target += d;
-      ++i;
-    }
+    std::string target = take_word(line, i, "<>");
     if (target.empty()) return false;
     if (c == '<') {
       r.in = target;
@@ -102,20 +107,7 @@ std::vector<std::string> split_dos_words(std::string_view s) {
   for (;;) {
     while (i < s.size() && is_blank(s[i])) ++i;
     if (i >= s.size()) break;
-    std::string w;
-    bool quoted = false;
-    while (i < s.size()) {
-      char c = s[i];
-      if (c == '"') {
-        quoted = !quoted;
-        ++i;
-        continue;
-      }
-      if (!quoted && is_blank(c)) break;
-      w += c;
-      ++i;
-    }
-    words.push_back(std::move(w));
+    words.push_back(take_word(s, i, ""));
   }
   return words;
 }

@@ -46,9 +46,8 @@ std::string find_in_search_path(const std::string& name) {
   while (i <= path.size()) {
     size_t j = path.find(':', i);
     if (j == std::string::npos) j = path.size();
-    std::string dir = path.substr(i, j - i);
-    if (dir.empty()) dir = ".";
-    std::string cand = dir;
+    // An empty entry is the working folder.
+    std::string cand = j > i ? path.substr(i, j - i) : std::string(".");
     cand += '/';
     cand += name;
     if (is_executable(cand)) return cand;
