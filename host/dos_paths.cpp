@@ -192,7 +192,7 @@ bool make_root(const std::string& root) {
   // writable by others.
   const mode_t mask = umask(0);
   umask(mask);
-  bool ok = chmod(tmpl.c_str(), 0777 & ~mask & ~static_cast<mode_t>(022)) == 0;
+  bool ok = chmod(tmpl.c_str(), 0777 & ~mask & ~static_cast<mode_t>(002)) == 0;
   const std::string skeleton = TARNEL88_SKELETON_DIR;
   if (ok && !skeleton.empty() && fs::is_directory(skeleton, ec)) ok = copy_tree(skeleton, tmp, ec);
   if (ok) {
@@ -403,7 +403,7 @@ std::string folded(std::string_view s) {
 }
 
 bool root_is_safe(const RootOwner& root, uint32_t user) {
-  return root.owner == user && (root.mode & 022) == 0;
+  return root.owner == user && (root.mode & 002) == 0;
 }
 
 bool paths_init() {

@@ -24,8 +24,8 @@ struct RootOwner {
   uint32_t owner;
   uint32_t mode;
 };
-// A root is used only when `user` owns it and neither its group nor others
-// may write into it.
+// A root is used only when `user` owns it and others (the users outside its
+// owner and group) may not write into it.
 bool root_is_safe(const RootOwner& root, uint32_t user);
 const std::string& platform_root();
 // The folder where the program was started (before any "cd").

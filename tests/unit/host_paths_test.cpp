@@ -67,7 +67,7 @@ TEST_P(PlatformRootTest, ChosenFromTheSettingsAndMadeFromTheSkeleton) {
     EXPECT_EQ(e.path().string().find(".new-"), std::string::npos) << e.path();
   struct stat st;
   ASSERT_EQ(stat(expected.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 022, 0u);
+  EXPECT_EQ(st.st_mode & 002, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,7 +105,7 @@ TEST(PlatformRoot, OnlyARootOfTheUserThatNoOtherCanWriteIsUsed) {
     bool safe;
   } cases[] = {
       {1000, 040755, 1000, true},  {1000, 040700, 1000, true},  {1000, 040555, 1000, true},
-      {1001, 040755, 1000, false}, {0, 040755, 1000, false},    {1000, 040775, 1000, false},
+      {1001, 040755, 1000, false}, {0, 040755, 1000, false},    {1000, 040775, 1000, true},
       {1000, 040757, 1000, false}, {1000, 041777, 1000, false}, {0, 040755, 0, true},
   };
   for (const auto& c : cases)
