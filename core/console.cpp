@@ -108,16 +108,19 @@ void xclear_keybuf() {
     host::drain_typed_keys();
 }
 
-int xgetch() {
+int read_key_by_mode() {
   if (landscape_on) {
-    textcursorchar = landscapecursorchar;
     int k = host::gl_readkey();
     readkey_full = k;
     readkey_shifts = host::gl_key_shifts();
     return (readkey_shifts & 4) ? 0 : (k & 0xFF);
   }
-  textcursorchar = textscapecursorchar;
   return host::getch();
+}
+
+int xgetch() {
+  textcursorchar = landscape_on ? landscapecursorchar : textscapecursorchar;
+  return read_key_by_mode();
 }
 
 void xclrscr() {
@@ -165,15 +168,6 @@ bool idle_wait() {
   }
 }
 
-int read_key() {
-  if (landscape_on) {
-    int k = host::gl_readkey();
-    readkey_full = k;
-    readkey_shifts = host::gl_key_shifts();
-    return (readkey_shifts & 4) ? 0 : (k & 0xFF);
-  }
-  return host::getch();
-}
 }  // namespace
 
 int kgets(char* buffer, int len) {
@@ -192,7 +186,7 @@ int kgets(char* buffer, int len) {
         show_glyph();
       }
     }
-    kgets_ch7 = read_key();
+    kgets_ch7 = read_key_by_mode();
     int c = kgets_ch7;
     if (c == 8) {
       if (kgets_n5 > 0) {

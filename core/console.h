@@ -40,6 +40,10 @@ void sig_catcher(int sig);
 void cupdate();
 void xclear_keybuf();
 // Reads a key by screen mode: Allegro's readkey in graphics mode (0 while
+// Alt is held; the whole key and the shifts kept in readkey_full and
+// readkey_shifts), getch in text mode.
+int read_key_by_mode();
+// Reads a key by screen mode: Allegro's readkey in graphics mode (0 while
 // Alt is held), getch in text mode.
 int xgetch();
 // Clears the screen by mode.

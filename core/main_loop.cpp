@@ -73,16 +73,6 @@ void read_typed_line() {
   std::memcpy(textline + 1, buf, n);
 }
 
-int key_by_mode() {
-  if (landscape_on) {
-    int k = host::gl_readkey();
-    readkey_full = k;
-    readkey_shifts = host::gl_key_shifts();
-    return (readkey_shifts & 4) ? 0 : (k & 0xFF);
-  }
-  return host::getch();
-}
-
 // Between program-file lines: the pause, then 'q' ends the compile and a
 // blank holds until the next key.
 void pause_between_lines() {
@@ -93,8 +83,8 @@ void pause_between_lines() {
   }
   bool waiting = landscape_on ? host::gl_keypressed_typed() : host::kbhit_typed();
   if (!waiting) return;
-  int c = key_by_mode();
-  if (c == ' ') c = key_by_mode();
+  int c = read_key_by_mode();
+  if (c == ' ') c = read_key_by_mode();
   if (c == 'q' || c == 'Q') compiledoc_complete();
 }
 

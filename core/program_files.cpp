@@ -1,7 +1,5 @@
 #include "core/program_files.h"
 
-#include <unistd.h>
-
 #include <cstring>
 #include <string>
 
@@ -42,16 +40,6 @@ void empty_history() {
   justcompileddocline3[0] = 0;
 }
 
-void clear_screen_by_mode() {
-  if (landscape_on) {
-    clear_graphics_screen();
-    host::gotoxy(1, 1);
-    cupdate();
-  } else {
-    host::clrscr();
-  }
-}
-
 int newest_autostart() {
   Text key[16];
   inittext(key, "autostart");
@@ -62,17 +50,8 @@ FILE* open_program(bool from_command_line) {
   if (from_command_line) {
     // A program named on the command line is looked for first where the
     // program was started, then in the platform folder.
-    char here[4096];
-    if (getcwd(here, sizeof here)) {
-      if (chdir(host::start_folder().c_str()) == 0) {
-        FILE* f = host::dos_fopen(docfilename(), "rt");
-        if (chdir(here) != 0) {
-          if (f) std::fclose(f);
-          return nullptr;
-        }
-        if (f) return f;
-      }
-    }
+    const std::string there = host::map_dos_path_from(host::start_folder(), docfilename());
+    if (FILE* f = host::fopen_dos_mode(there, "rt")) return f;
   }
   return host::dos_fopen(docfilename(), "rt");
 }

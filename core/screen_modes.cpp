@@ -89,6 +89,16 @@ void clear_graphics_screen() {
   if (landscape_on && host::gl_has_screen()) clear_bitmap(screen);
 }
 
+void clear_screen_by_mode() {
+  if (landscape_on) {
+    clear_graphics_screen();
+    host::gotoxy(1, 1);
+    cupdate();
+  } else {
+    host::clrscr();
+  }
+}
+
 static const WordBinding bind_graph("graph", RIDEREVURgraph);
 static const WordBinding bind_affirmgraph("affirmgraph", RIDEREVURaffirmGRAPH);
 static const WordBinding bind_txt("txt", RIDEREVURtxt);

@@ -23,3 +23,6 @@ void RIDEREVURtxt_force();
 
 // Clears Allegro's screen bitmap (graphics mode only).
 void clear_graphics_screen();
+// Clears the screen of the mode that is on, the cursor put at the top left
+// (in graphics mode the cursor glyph taken for that mode).
+void clear_screen_by_mode();

@@ -83,16 +83,6 @@ void welcome_banner() {
   dos_puts("\n\n\n\n\n");
 }
 
-void clear_screen_by_mode() {
-  if (landscape_on) {
-    clear_graphics_screen();
-    host::gotoxy(1, 1);
-    cupdate();
-  } else {
-    host::clrscr();
-  }
-}
-
 void end_of_input() {
   // The end of stdin ends the run wherever it is met, as `xo` does.
   domorenow = 0;
@@ -134,9 +124,11 @@ int tarnel88_main(int argc, char** argv) {
     gettimeofday(&tv, nullptr);
     host::seed_rand48(tv.tv_sec ^ tv.tv_usec);
   }
-  // 6. The platform folder becomes the working folder.
+  // 6. The platform folder becomes the working folder. Should that fail,
+  // the root is: the run never works outside it, so relative names never
+  // reach above it.
   host::con_flush();
-  host::dos_system("cd \\keldo\\keldovan", host::Missing::Silent);
+  if (host::dos_system("cd \\keldo\\keldovan", host::Missing::Silent) != 0) host::dos_chdir("\\");
   // 7, 8.
   host::textcolor(TEXTCOLOR);
   host::textbackground(TEXTBACKGROUND);

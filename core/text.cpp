@@ -188,14 +188,7 @@ void deletech(Text* t, int p) {
   t[0] = static_cast<uint8_t>(len - 1);
 }
 
-void printtext(Text* t, int start, int count) {
-  if (start < 1) start = 1;
-  if (count < 0) count = 0;
-  if (start + count - 1 > t[0]) count = t[0] - start + 1;
-  if (count < 0) count = 0;
-  std::memmove(t + 1, t + start, static_cast<size_t>(count));
-  t[0] = static_cast<uint8_t>(count);
-}
+void printtext(Text* t, int start, int count) { printtext2(t, start, count, t); }
 
 void printtext2(const Text* src, int start, int count, Text* dst) {
   if (start < 1) start = 1;

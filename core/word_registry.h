@@ -10,6 +10,9 @@
 // says so.
 #pragma once
 
+#include <string>
+#include <vector>
+
 using WordProc = void (*)();
 
 struct WordBinding {
@@ -18,3 +21,7 @@ struct WordBinding {
 
 // The procedure bound to a name, or nullptr.
 WordProc bound_procedure(const char* name);
+
+// Every name as it was bound, in the order of binding, a name bound twice
+// listed twice: what the registration test checks against the table.
+const std::vector<std::string>& bound_names();

@@ -34,15 +34,6 @@ bool g_start_known = false;
 // not part of the platform.
 constexpr const char* kPlaceholder = ".gitkeep";
 
-std::string current_folder() {
-  std::vector<char> buf(4096);
-  for (;;) {
-    if (getcwd(buf.data(), buf.size())) return std::string(buf.data());
-    if (errno != ERANGE) return "/";
-    buf.resize(buf.size() * 2);
-  }
-}
-
 std::vector<std::string> split_components(std::string_view p) {
   std::vector<std::string> out;
   size_t i = 0;
@@ -70,12 +61,10 @@ bool exists_nofollow(const std::string& p) {
   return lstat(p.c_str(), &st) == 0;
 }
 
-char fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool equal_folded(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (fold(a[i]) != fold(b[i])) return false;
+    if (fold_case(a[i]) != fold_case(b[i])) return false;
   return true;
 }
 
@@ -122,10 +111,8 @@ std::string default_root() {
   return h + "/.local/share/tarnel88";
 }
 
-// Copies the skeleton tree into `dst` (which does not exist yet).
+// Copies the skeleton tree into the folder `dst`, which exists.
 bool copy_tree(const fs::path& src, const fs::path& dst, std::error_code& ec) {
-  fs::create_directory(dst, ec);
-  if (ec) return false;
   for (fs::directory_iterator it(src, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path& from = it->path();
     if (from.filename() == kPlaceholder) continue;
@@ -135,7 +122,8 @@ bool copy_tree(const fs::path& src, const fs::path& dst, std::error_code& ec) {
     if (fs::is_symlink(st)) {
       fs::copy_symlink(from, to, ec);
     } else if (fs::is_directory(st)) {
-      if (!copy_tree(from, to, ec)) return false;
+      fs::create_directory(to, ec);
+      if (ec || !copy_tree(from, to, ec)) return false;
     } else if (fs::is_regular_file(st)) {
       fs::copy_file(from, to, ec);
     }
@@ -144,9 +132,45 @@ bool copy_tree(const fs::path& src, const fs::path& dst, std::error_code& ec) {
   return !ec;
 }
 
-// Makes the root from the skeleton. The copy is made beside the root under a
-// temporary name and then renamed, so an interrupted first start never
-// leaves a half-made root behind.
+// The folders of the skeleton tree, relative to its top, parents first.
+std::vector<std::string> skeleton_folders() {
+  std::vector<std::string> folders;
+  std::error_code ec;
+  const std::string skeleton = TARNEL88_SKELETON_DIR;
+  if (!skeleton.empty() && fs::is_directory(skeleton, ec)) {
+    for (fs::recursive_directory_iterator it(skeleton, ec), end; !ec && it != end;
+         it.increment(ec)) {
+      if (it->is_directory(ec) && !it->is_symlink(ec))
+        folders.push_back(fs::relative(it->path(), skeleton, ec).string());
+    }
+    std::sort(folders.begin(), folders.end());
+  }
+  // The working folder of every run, whatever the skeleton holds.
+  folders.push_back("KELDO/KELDOVAN");
+  return folders;
+}
+
+// Makes each missing folder of `rel` below `root`, its components matched
+// without regard to case. Stops at a name that is there but no folder: a
+// file is never replaced.
+void ensure_folder(const std::string& root, const std::string& rel) {
+  std::string at = root;
+  for (const std::string& c : split_components(rel)) {
+    std::string real = find_entry(at, c);
+    if (real.empty()) {
+      real = c;
+      if (mkdir((at + "/" + real).c_str(), 0777) != 0 && errno != EEXIST) return;
+    }
+    at += "/" + real;
+    struct stat st;
+    if (stat(at.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
+  }
+}
+
+// Makes the root from the skeleton. The copy is made beside the root in a
+// fresh folder of mkdtemp's (no other user can have made or entered it) and
+// then renamed into place, so an interrupted first start never leaves a
+// half-made root behind.
 bool make_root(const std::string& root) {
   std::error_code ec;
   fs::path rootp(root);
@@ -157,39 +181,33 @@ bool make_root(const std::string& root) {
             ec.message().c_str());
     return false;
   }
-  std::string skeleton = TARNEL88_SKELETON_DIR;
-  fs::path tmp = parent / (rootp.filename().string() + ".new-" + std::to_string(getpid()));
-  fs::remove_all(tmp, ec);
-  ec.clear();
-  bool ok;
-  if (!skeleton.empty() && fs::is_directory(skeleton, ec)) {
-    ok = copy_tree(skeleton, tmp, ec);
-  } else {
-    fs::create_directory(tmp, ec);
-    ok = !ec;
+  std::string tmpl = (parent / ("." + rootp.filename().string() + ".new-XXXXXX")).string();
+  if (!mkdtemp(tmpl.data())) {
+    fprintf(stderr, "tarnel88: cannot make the platform folder %s: %s\n", root.c_str(),
+            strerror(errno));
+    return false;
   }
-  // The platform folder is the working folder of every run.
-  if (ok) {
-    fs::create_directories(tmp / "KELDO" / "KELDOVAN", ec);
-    ok = !ec;
-  }
+  const fs::path tmp(tmpl);
+  // A private folder while it is filled; then the usual permissions, never
+  // writable by others.
+  const mode_t mask = umask(0);
+  umask(mask);
+  bool ok = chmod(tmpl.c_str(), 0777 & ~mask & ~static_cast<mode_t>(002)) == 0;
+  const std::string skeleton = TARNEL88_SKELETON_DIR;
+  if (ok && !skeleton.empty() && fs::is_directory(skeleton, ec)) ok = copy_tree(skeleton, tmp, ec);
   if (ok) {
     fs::rename(tmp, rootp, ec);
-    if (ec && fs::is_directory(rootp)) {
-      // Another start made it meanwhile: use that one.
-      ec.clear();
-    }
+    // Another start made it meanwhile: use that one.
+    if (ec && fs::is_directory(rootp)) ec.clear();
     ok = !ec;
-  }
-  if (!ok) {
-    fprintf(stderr, "tarnel88: cannot make the platform folder %s: %s\n", root.c_str(),
-            ec.message().c_str());
-    std::error_code ignore;
-    fs::remove_all(tmp, ignore);
-    return false;
   }
   std::error_code ignore;
   fs::remove_all(tmp, ignore);
+  if (!ok) {
+    fprintf(stderr, "tarnel88: cannot make the platform folder %s: %s\n", root.c_str(),
+            ec ? ec.message().c_str() : strerror(errno));
+    return false;
+  }
   return true;
 }
 
@@ -367,6 +385,27 @@ FILE* open_text_reader(const std::string& path) {
 
 }  // namespace
 
+std::string current_folder() {
+  std::vector<char> buf(4096);
+  for (;;) {
+    if (getcwd(buf.data(), buf.size())) return std::string(buf.data());
+    if (errno != ERANGE) return "/";
+    buf.resize(buf.size() * 2);
+  }
+}
+
+char fold_case(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string folded(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = fold_case(c);
+  return r;
+}
+
+bool root_is_safe(const RootOwner& root, uint32_t user) {
+  return root.owner == user && (root.mode & 002) == 0;
+}
+
 bool paths_init() {
   if (!g_start_known) {
     g_start = current_folder();
@@ -376,9 +415,17 @@ bool paths_init() {
   if (root[0] != '/') root = current_folder() + "/" + root;
   struct stat st;
   if (stat(root.c_str(), &st) != 0) {
-    if (!make_root(root)) return false;
-  } else if (!S_ISDIR(st.st_mode)) {
+    if (!make_root(root) || stat(root.c_str(), &st) != 0) return false;
+  }
+  if (!S_ISDIR(st.st_mode)) {
     fprintf(stderr, "tarnel88: the platform folder %s is not a folder\n", root.c_str());
+    return false;
+  }
+  // Another user's folder, or one that others can write into, could hold
+  // programs and files planted for this run.
+  if (!root_is_safe({static_cast<uint32_t>(st.st_uid), static_cast<uint32_t>(st.st_mode)},
+                    static_cast<uint32_t>(geteuid()))) {
+    fprintf(stderr, "    PLATFORM FOLDER REFUSED: %s\n", root.c_str());
     return false;
   }
   char* real = realpath(root.c_str(), nullptr);
@@ -389,6 +436,8 @@ bool paths_init() {
   }
   g_root = real;
   free(real);
+  // A root made by hand, or by an older start, gets the folders it lacks.
+  for (const std::string& rel : skeleton_folders()) ensure_folder(g_root, rel);
   return true;
 }
 

@@ -6,26 +6,45 @@
 // case, as on DOS. Relative names resolve in the working folder.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 namespace host {
 
-// Decides the platform root and creates it from the skeleton when missing.
-// Remembers the folder the program was started in. Returns false (with a
-// message on stderr) when the root cannot be made.
+// Decides the platform root and creates it from the skeleton when missing;
+// a root that exists gets the folders of the skeleton it lacks (no file is
+// touched). Remembers the folder the program was started in. Returns false
+// (with a message on stderr) when the root cannot be made or is refused.
 bool paths_init();
+
+// The owner and mode bits of a platform root.
+struct RootOwner {
+  uint32_t owner;
+  uint32_t mode;
+};
+// A root is used only when `user` owns it and others (the users outside its
+// owner and group) may not write into it.
+bool root_is_safe(const RootOwner& root, uint32_t user);
 const std::string& platform_root();
 // The folder where the program was started (before any "cd").
 const std::string& start_folder();
+// The process's working folder, a real path ("/" when it cannot be had).
+std::string current_folder();
+
+// DOS names are matched without regard to case: ASCII letters folded to
+// lower case, every other byte as it is.
+char fold_case(char c);
+std::string folded(std::string_view s);
 
 // Maps a DOS or Linux path to the real path: separators turned, the drive
 // letter dropped, absolute paths put under the root, each existing component
 // found without regard to case; components that do not exist keep the case
 // given (so new files are made as named). "." and ".." are resolved; ".."
-// never leads above the root from inside it. A real path that already lies in
-// the root maps to itself.
+// never leads above the root from inside it (and the run's working folder
+// is always inside it). A real path that already lies in the root maps to
+// itself.
 std::string map_dos_path(std::string_view dos);
 // The same with relative names resolved in `folder` (a real path) instead of
 // the working folder: a program file looked for where the program started.

@@ -8,10 +8,13 @@ optional header lines, then sections:
     args: prog q7            (split like a shell line; quotes keep blanks)
     env: NAME=value          (any number)
     display: xvfb            (run under xvfb-run; default: no display)
+    chmod: YOURTEXT 777      (a mode, octal, set under the root before the run)
     --- file KELDO/KELDOVAN/prog.TXT    (made under the platform root first)
     --- startfile prog.TXT   (made in the folder the program starts in)
     --- stdin                (what is piped in; the pipe ends after it)
     --- stdout               (what must be printed, exactly)
+    --- stderr               (what must go to stderr, exactly; $ROOT, $WORK
+                              stand for the case's folders)
     --- expect KELDO/KELDOVAN/out.txt   (a file that must exist afterwards)
     --- status               (the exit status, 0 when not given)
 
@@ -57,7 +60,7 @@ def parse(path):
                 section[3].pop()
             close_section()
             case = {"name": raw[4:].decode(), "args": [], "env": {}, "display": None,
-                    "sections": []}
+                    "chmod": [], "sections": []}
             cases.append(case)
             continue
         if case is None:
@@ -82,6 +85,9 @@ def parse(path):
         elif text.startswith("env:"):
             k, _, v = text[4:].strip().partition("=")
             case["env"][k] = v
+        elif text.startswith("chmod:"):
+            rel, mode = text[6:].split()
+            case["chmod"].append((rel, int(mode, 8)))
         elif text.startswith("display:"):
             case["display"] = text[8:].strip()
         elif text.strip():
@@ -108,6 +114,7 @@ def run_case(binary, case):
             env[k] = v.replace("$WORK", work).replace("$ROOT", root)
         stdin = b""
         want_out = None
+        want_err = None
         want_status = 0
         expects = []
         for kind, arg, text in case["sections"]:
@@ -115,6 +122,8 @@ def run_case(binary, case):
                 stdin = text
             elif kind == "stdout":
                 want_out = text
+            elif kind == "stderr":
+                want_err = text.replace(b"$WORK", work.encode()).replace(b"$ROOT", root.encode())
             elif kind == "status":
                 want_status = int(text.strip() or "0")
             elif kind in ("file", "startfile"):
@@ -123,12 +132,16 @@ def run_case(binary, case):
                 os.makedirs(os.path.dirname(p), exist_ok=True)
                 with open(p, "wb") as f:
                     f.write(text)
-                if arg.endswith((".sh", ".bat")) or "/bin/" in arg:
+                # Stand-in programs get their execute bit (only such files
+                # are run); any case of the extension, as DOS names go.
+                if arg.lower().endswith((".sh", ".bat")) or "/bin/" in arg:
                     os.chmod(p, 0o755)
             elif kind == "expect":
                 expects.append((arg, text))
             else:
                 return f"unknown section {kind!r}"
+        for rel, mode in case["chmod"]:
+            os.chmod(os.path.join(root, rel), mode)
         cmd = [binary] + case["args"]
         if case["display"] == "xvfb":
             cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"] + cmd
@@ -141,6 +154,9 @@ def run_case(binary, case):
         if want_out is not None and proc.stdout != want_out:
             problems.append("stdout differs\n--- wanted\n" + show(want_out) +
                             "\n--- got\n" + show(proc.stdout))
+        if want_err is not None and proc.stderr != want_err:
+            problems.append("stderr differs\n--- wanted\n" + show(want_err) +
+                            "\n--- got\n" + show(proc.stderr))
         if proc.returncode != want_status:
             problems.append(f"exit status {proc.returncode}, wanted {want_status}\n"
                             f"stderr: {show(proc.stderr)}")

@@ -31,15 +31,19 @@ class CommandTest : public host_test::RootTest {
     // Executable, no extension, with and without a "#!" line.
     stand_in("KELDO/KELDOVAN/sing", "sing", 0755);
     stand_in("KELDO/KELDOVAN/tones/tonesq", "tonesq", 0755, /*shebang=*/false);
-    // Batch and shell files that are not executable run through /bin/sh.
-    stand_in("KELDO/KELDOVAN/VORLIK.BAT", "vorlik", 0644);
-    stand_in("KELDO/KELDOVAN/tones/TONES3.BAT", "tones3", 0644);
-    stand_in("MIRVAX/orvoce.sh", "orvoce", 0644);
-    stand_in("KELDO/KELDOVAN/tones/dup.sh", "dup-tones", 0644);
-    stand_in("KELDO/KELDOVAN/dup.sh", "dup-keldovan", 0644);
-    write_file(at("KELDO/KELDOVAN/fail7.bat"), "exit 7\n");
-    write_file(at("KELDO/KELDOVAN/sayb.sh"), "printf B\n");
+    // Batch and shell files, with and without a "#!" line.
+    stand_in("KELDO/KELDOVAN/VORLIK.BAT", "vorlik", 0755, /*shebang=*/false);
+    stand_in("KELDO/KELDOVAN/tones/TONES3.BAT", "tones3", 0755);
+    stand_in("MIRVAX/orvoce.sh", "orvoce", 0755, /*shebang=*/false);
+    stand_in("KELDO/KELDOVAN/tones/dup.sh", "dup-tones", 0755);
+    stand_in("KELDO/KELDOVAN/dup.sh", "dup-keldovan", 0755);
+    write_file(at("KELDO/KELDOVAN/fail7.bat"), "exit 7\n", 0755);
+    write_file(at("KELDO/KELDOVAN/sayb.sh"), "printf B\n", 0755);
+    // Without an execute bit nothing is a program, whatever its name: a
+    // program's own words can write such files into these folders.
     write_file(at("KELDO/KELDOVAN/notexec"), "#!/bin/sh\necho should not run\n", 0644);
+    stand_in("KELDO/KELDOVAN/planted.bat", "planted-bat", 0644);
+    stand_in("KELDO/KELDOVAN/planted.sh", "planted-sh", 0644);
     fs::create_directories(at("KELDO/KELDOVAN/folderprog"));
     ASSERT_EQ(host::dos_chdir("\\KELDO\\KELDOVAN"), 0);
   }
@@ -115,6 +119,9 @@ TEST_F(CommandTest, ProgramsAreFoundCaseBlindInTheirFolderThenHereThenThePlatfor
       {"\\", "\\MIRVAX\\sing", "KELDO/KELDOVAN/sing"},
       {"\\", "\\MIRVAX\\orvoce", "MIRVAX/orvoce.sh"},
       {"\\KELDO\\KELDOVAN", "notexec", ""},
+      {"\\KELDO\\KELDOVAN", "planted", ""},
+      {"\\KELDO\\KELDOVAN", "planted.bat", ""},
+      {"\\KELDO\\KELDOVAN", "planted.sh", ""},
       {"\\KELDO\\KELDOVAN", "folderprog", ""},
       {"\\KELDO\\KELDOVAN", "nothere", ""},
       {"\\KELDO\\KELDOVAN", "", ""},
@@ -128,13 +135,17 @@ TEST_F(CommandTest, ProgramsAreFoundCaseBlindInTheirFolderThenHereThenThePlatfor
 }
 
 TEST_F(CommandTest, AMissingProgramIsReportedUnlessSilent) {
-  for (const char* line : {"u", "b", "notexec", "folderprog x", "\\nowhere\\prog"}) {
+  for (const char* line :
+       {"u", "b", "notexec", "planted", "planted.sh x", "folderprog x", "\\nowhere\\prog"}) {
     CaptureStdout out;
     EXPECT_EQ(host::dos_system(line), -1) << line;
     EXPECT_EQ(out.finish(), "Bad command or file name\n") << line;
   }
   CaptureStdout out;
   EXPECT_EQ(host::dos_system("sing3333 0", Missing::Silent), -1);
+  EXPECT_EQ(host::dos_system("planted 1", Missing::Silent), -1);
+  EXPECT_EQ(host::spawn_wait({"planted.bat"}, Missing::Silent), -1);
+  EXPECT_EQ(host::spawn_overlay({"planted.sh"}), -1);
   EXPECT_EQ(out.finish(), "");
   EXPECT_EQ(calls(), "");
 }
@@ -212,7 +223,8 @@ TEST_F(CommandTest, ChildrenGetSigintUnblockedAndAtItsDefault) {
   ign.sa_handler = SIG_IGN;
   sigaction(SIGINT, &ign, &old_act);
 
-  write_file(at("KELDO/KELDOVAN/sigs.sh"), "grep -E '^Sig(Blk|Ign)' /proc/self/status > \"$1\"\n");
+  write_file(at("KELDO/KELDOVAN/sigs.sh"), "grep -E '^Sig(Blk|Ign)' /proc/self/status > \"$1\"\n",
+             0755);
   EXPECT_EQ(host::dos_system("sigs a.txt"), 0);
   EXPECT_EQ(host::spawn_wait({"sigs", "b.txt"}), 0);
   EXPECT_EQ(host::shell_command("grep -E '^Sig(Blk|Ign)' /proc/self/status > c.txt"), 0);
@@ -234,7 +246,7 @@ void overlay_hook() {
 }
 
 TEST_F(CommandTest, OverlayReplacesTheProcess) {
-  write_file(at("KELDO/KELDOVAN/yte.bat"), "printf '%s' \"$*\" > yte-args.txt\nexit 9\n");
+  write_file(at("KELDO/KELDOVAN/yte.bat"), "printf '%s' \"$*\" > yte-args.txt\nexit 9\n", 0755);
   g_hook_marker = at("hook.txt");
   host::set_before_overlay(overlay_hook);
   EXPECT_EXIT(host::spawn_overlay({"YTE.BAT", "one", "two"}), ::testing::ExitedWithCode(9), "");
@@ -322,7 +334,7 @@ TEST_F(CommandTest, RedirectionErrors) {
 
 TEST_F(CommandTest, InputRedirectionFeedsTheProgram) {
   write_file(at("KELDO/KELDOVAN/in.txt"), "fed\n");
-  write_file(at("KELDO/KELDOVAN/cat.sh"), "cat > got.txt\n");
+  write_file(at("KELDO/KELDOVAN/cat.sh"), "cat > got.txt\n", 0755);
   EXPECT_EQ(host::dos_system("cat < IN.TXT"), 0);
   EXPECT_EQ(read_file(at("KELDO/KELDOVAN/got.txt")), "fed\n");
 }
@@ -433,6 +445,21 @@ TEST_F(CommandTest, CopyRefusalsLoseNothing) {
   EXPECT_FALSE(fs::exists(at("KELDO/KELDOVAN/x.txt")));
   for (const auto& e : fs::directory_iterator(at("YOURTEXT")))
     EXPECT_EQ(e.path().filename(), "keep.txt");
+}
+
+TEST_F(CommandTest, CopyWritesNoFileThroughALinkPlantedBesideTheDestination) {
+  write_file(at("YOURTEXT/src.txt"), "source");
+  write_file(at("victim.txt"), "victim");
+  // A link where a copy made under a name of its own would write.
+  const std::string planted = at("KELDO/KELDOVAN/dst.txt.copy-" + std::to_string(getpid()));
+  fs::create_symlink(at("victim.txt"), planted);
+  CaptureStdout out;
+  EXPECT_EQ(host::dos_system("COPY \\YOURTEXT\\src.txt dst.txt"), 0);
+  EXPECT_EQ(out.finish(), "        1 file(s) copied\n");
+  EXPECT_EQ(read_file(at("victim.txt")), "victim");
+  EXPECT_EQ(read_file(at("KELDO/KELDOVAN/dst.txt")), "source");
+  EXPECT_FALSE(fs::is_symlink(at("KELDO/KELDOVAN/dst.txt")));
+  EXPECT_TRUE(fs::is_symlink(planted));
 }
 
 TEST_F(CommandTest, AQuestionMarkAsksFirst) {

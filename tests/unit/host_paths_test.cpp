@@ -62,9 +62,12 @@ TEST_P(PlatformRootTest, ChosenFromTheSettingsAndMadeFromTheSkeleton) {
     else
       EXPECT_TRUE(fs::exists(expected + "/" + rel)) << rel;
   }
-  // No temporary copy is left beside it.
+  // No temporary copy is left beside it, and no other user may write into it.
   for (const auto& e : fs::directory_iterator(fs::path(expected).parent_path()))
     EXPECT_EQ(e.path().string().find(".new-"), std::string::npos) << e.path();
+  struct stat st;
+  ASSERT_EQ(stat(expected.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 002, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,14 +80,49 @@ INSTANTIATE_TEST_SUITE_P(
         RootCase{"EmptySettingIsUnset", "", nullptr, "home", "home/.local/share/tarnel88"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PlatformRoot, AnExistingRootIsUsedAsItIs) {
+TEST(PlatformRoot, AnExistingRootGetsTheFoldersItLacksAndKeepsItsFiles) {
   TempFolder tmp;
-  fs::create_directories(tmp.path() + "/r/mine");
-  ScopedEnv root("TARNEL88_ROOT", tmp.path() + "/r");
+  const std::string r = tmp.path() + "/r";
+  fs::create_directories(r + "/mine");
+  fs::create_directories(r + "/keldo");  // another case of KELDO
+  write_file(r + "/YOURTEXT", "a file where a folder would be");
+  write_file(r + "/keldo/note.txt", "kept");
+  ScopedEnv root("TARNEL88_ROOT", r);
   ASSERT_TRUE(host::paths_init());
-  EXPECT_EQ(host::platform_root(), tmp.path() + "/r");
-  EXPECT_TRUE(is_dir(tmp.path() + "/r/mine"));
-  EXPECT_FALSE(fs::exists(tmp.path() + "/r/KELDO"));
+  EXPECT_EQ(host::platform_root(), r);
+  EXPECT_TRUE(is_dir(r + "/mine"));
+  EXPECT_TRUE(is_dir(r + "/keldo/KELDOVAN/tones"));
+  EXPECT_FALSE(fs::exists(r + "/KELDO"));
+  EXPECT_EQ(read_file(r + "/YOURTEXT"), "a file where a folder would be");
+  EXPECT_EQ(read_file(r + "/keldo/note.txt"), "kept");
+  // No skeleton file is copied into a root that exists.
+  EXPECT_FALSE(fs::exists(r + "/keldo/KELDOVAN/triangle.ini"));
+}
+
+TEST(PlatformRoot, OnlyARootOfTheUserThatNoOtherCanWriteIsUsed) {
+  const struct {
+    uint32_t owner, mode, user;
+    bool safe;
+  } cases[] = {
+      {1000, 040755, 1000, true},  {1000, 040700, 1000, true},  {1000, 040555, 1000, true},
+      {1001, 040755, 1000, false}, {0, 040755, 1000, false},    {1000, 040775, 1000, true},
+      {1000, 040757, 1000, false}, {1000, 041777, 1000, false}, {0, 040755, 0, true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(host::root_is_safe({c.owner, c.mode}, c.user), c.safe)
+        << c.owner << " " << std::oct << c.mode << " " << std::dec << c.user;
+}
+
+TEST(PlatformRoot, ARootOthersCanWriteIsRefusedWithOneLine) {
+  TempFolder tmp;
+  const std::string r = tmp.path() + "/shared";
+  fs::create_directories(r);
+  chmod(r.c_str(), 0777);
+  ScopedEnv root("TARNEL88_ROOT", r);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(host::paths_init());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "    PLATFORM FOLDER REFUSED: " + r + "\n");
+  EXPECT_FALSE(fs::exists(r + "/KELDO"));
 }
 
 TEST(PlatformRoot, ARootThatIsAFileIsRefused) {
@@ -164,6 +202,12 @@ TEST_F(PathMapTest, ARealPathInsideTheRootMapsToItself) {
   EXPECT_EQ(host::map_dos_path(real), real);
   EXPECT_EQ(host::map_dos_path(root_ + "/keldo/KELDOVAN/prog.txt"), real);
   EXPECT_EQ(host::map_dos_path(root_), root_);
+}
+
+TEST_F(PathMapTest, RelativeNamesInsideTheRootStopAtItsTop) {
+  EXPECT_EQ(host::map_dos_path("..\\..\\..\\..\\outside.txt"), root_ + "/outside.txt");
+  EXPECT_EQ(host::map_dos_path("../../../x/../y"), root_ + "/y");
+  EXPECT_EQ(host::map_dos_path_from(root_, "..\\x"), root_ + "/x");
 }
 
 TEST_F(PathMapTest, RelativeNamesOutsideTheRootFollowTheWorkingFolder) {

@@ -1,8 +1,6 @@
 // The text-file words that read with the copy rule: `alreadyfile`, the
 // appending words, `file2upc`, `txt2new` and `countlines`. A file that does
 // not open is never reported: the word simply does less.
-#include <sys/stat.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "core/stacks.h"
 #include "core/word_registry.h"
 #include "host/dos_paths.h"
+#include "host/files.h"
 #include "words/texts/memory_file_words.h"
 #include "words/texts/text_file_support.h"
 
@@ -56,9 +55,8 @@ void append_files(int inputs) {
 void RIDEREVURalreadyfile() {
   if (morenow < 1 || top()[0] == 0) return;
   const Name n = textfiles::pop_name();
-  struct stat st;
   bool yes = false;
-  if (stat(host::map_dos_path(n.s).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+  if (host::file_info(host::map_dos_path(n.s)).type == host::FileType::File) {
     if (FILE* f = textfiles::open_input(n)) {
       std::fclose(f);
       yes = true;

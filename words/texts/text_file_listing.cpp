@@ -1,10 +1,7 @@
 // Showing files on the console: `more` and `more2` page a text file, 22
 // lines a page; `cfolder` lists a folder tree with the sizes of its files,
 // 21 entries a page.
-#include <dirent.h>
-#include <sys/stat.h>
-
-#include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,6 +12,7 @@
 #include "core/word_registry.h"
 #include "host/conio.h"
 #include "host/dos_paths.h"
+#include "host/files.h"
 #include "words/texts/memory_file_words.h"
 #include "words/texts/text_file_support.h"
 
@@ -70,8 +68,8 @@ void show_pages(bool indent) {
 constexpr int STOP = 42;
 
 // One entry of the listing: its size (0 for a folder) and its path.
-int file_walker(const std::string& shown, const struct stat* st) {
-  const unsigned size = (st && !S_ISDIR(st->st_mode)) ? static_cast<unsigned>(st->st_size) : 0u;
+int file_walker(const std::string& shown, const host::FileInfo& info) {
+  const unsigned size = static_cast<unsigned>(info.size);
   dos_printf("\t%u\t  %s\n", size, shown.c_str());
   ++fw_linenum;
   if (fw_linenum > 21) {
@@ -93,30 +91,21 @@ int file_walker(const std::string& shown, const struct stat* st) {
   return own == "xxxxx" ? STOP : 0;
 }
 
-using Seen = std::set<std::pair<dev_t, ino_t>>;
+using Seen = std::set<std::pair<uint64_t, uint64_t>>;
 
 // The walk: an entry before what it holds, the entries of a folder in the
 // order of their names, each folder entered once.
 int walk(const std::string& real, const std::string& shown, Seen& seen, bool is_root) {
-  struct stat st;
-  const bool known = stat(real.c_str(), &st) == 0;
-  if (!known && is_root) return -1;
-  if (const int r = file_walker(shown, known ? &st : nullptr)) return r;
-  if (!known || !S_ISDIR(st.st_mode) || !seen.insert({st.st_dev, st.st_ino}).second) return 0;
-  DIR* d = opendir(real.c_str());
-  if (!d) return 0;
-  std::vector<std::string> names;
-  while (const dirent* e = readdir(d)) {
-    const std::string name = e->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  closedir(d);
-  std::sort(names.begin(), names.end());
+  const host::FileInfo info = host::file_info(real);
+  if (info.type == host::FileType::Missing && is_root) return -1;
+  if (const int r = file_walker(shown, info)) return r;
+  if (info.type != host::FileType::Folder || !seen.insert({info.device, info.inode}).second)
+    return 0;
   const bool ends_in_separator = !shown.empty() && (shown.back() == '/' || shown.back() == '\\');
   const std::string prefix = ends_in_separator ? shown : shown + "/";
   const std::string real_prefix = real.back() == '/' ? real : real + "/";
-  for (const std::string& name : names)
-    if (const int r = walk(real_prefix + name, prefix + name, seen, false)) return r;
+  for (const host::FolderEntry& e : host::list_folder(real))
+    if (const int r = walk(real_prefix + e.name, prefix + e.name, seen, false)) return r;
   return 0;
 }
 

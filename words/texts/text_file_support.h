@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/stacks.h"
+#include "host/files.h"
 #include "words/numbers/stack_listings.h"
 
 namespace textfiles {
@@ -69,9 +70,9 @@ class Output {
   // `inputs` are the DOS names of the word's inputs. False when the name is
   // empty or the file does not open.
   bool open(const std::string& dos_name, const std::vector<std::string>& inputs);
-  FILE* file() const { return f_; }
-  bool put(int c) { return std::fputc(c, f_) != EOF; }
-  bool write(const std::string& s) { return std::fputs(s.c_str(), f_) >= 0; }
+  FILE* file() const { return f_ ? f_ : replacing_.file(); }
+  bool put(int c) { return std::fputc(c, file()) != EOF; }
+  bool write(const std::string& s) { return std::fputs(s.c_str(), file()) >= 0; }
   // Closes; true when every write and the close worked. A temporary file
   // then takes the output's place; after a failure it is removed and the
   // output keeps what it held.
@@ -79,8 +80,8 @@ class Output {
   ~Output();
 
  private:
-  FILE* f_ = nullptr;
-  std::string path_, temp_;
+  FILE* f_ = nullptr;                // written in place
+  host::ReplacingWriter replacing_;  // or through a temporary file
 };
 
 }  // namespace textfiles

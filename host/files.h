@@ -1,0 +1,69 @@
+// Files and folders as the rest of the system sees them: what a path is (a
+// file, a folder, its size and time), the sorted listing of a folder, and
+// the writer that replaces a file only once the new contents are complete.
+// Paths here are real paths, already mapped from DOS names.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace host {
+
+enum class FileType { Missing, File, Folder, Other };
+
+struct FileInfo {
+  FileType type = FileType::Missing;
+  uint64_t size = 0;    // bytes; 0 for a folder
+  int64_t mtime = 0;    // seconds since 1970
+  uint64_t device = 0;  // with inode, the identity of the file on disk
+  uint64_t inode = 0;
+};
+
+// What `path` is, a symbolic link followed. Type Missing when it is not there.
+FileInfo file_info(const std::string& path);
+// Two paths name one file on disk (both must exist).
+bool same_file_on_disk(const std::string& a, const std::string& b);
+
+struct FolderEntry {
+  std::string name;
+  FileType type = FileType::Missing;  // Missing: the entry went away or cannot be looked at
+  uint64_t size = 0;
+  int64_t mtime = 0;
+};
+
+// The entries of a folder without "." and "..", sorted by their names' bytes,
+// each with its type and size (a link followed). Empty when the folder does
+// not open.
+std::vector<FolderEntry> list_folder(const std::string& path);
+
+// Writes a new version of a file beside it and puts it in the file's place
+// only at commit, so a failed or abandoned write leaves the file as it was.
+// The temporary file is made with mkostemp (never an existing name, never
+// through a link) in the folder of the file a link points to, so the rename
+// replaces that file and the link stays. The new file keeps the old one's
+// permissions; a file made new gets 0666 less the umask.
+class ReplacingWriter {
+ public:
+  ReplacingWriter() = default;
+  ReplacingWriter(const ReplacingWriter&) = delete;
+  ReplacingWriter& operator=(const ReplacingWriter&) = delete;
+  // An open writer that is never committed is abandoned.
+  ~ReplacingWriter();
+
+  // False when the temporary file cannot be made.
+  bool open(const std::string& path);
+  FILE* file() const { return f_; }
+  // Closes and renames; true when every write, the close and the rename
+  // worked. After a failure the temporary file is removed.
+  bool commit();
+  // Removes the temporary file; the target is untouched.
+  void abandon();
+
+ private:
+  FILE* f_ = nullptr;
+  std::string target_, temp_;
+};
+
+}  // namespace host
