@@ -58,7 +58,9 @@ ReductionEngine::ReductionEngine(Mesh* mesh) : mesh_(mesh) {
   objdist_.assign(static_cast<size_t>(nv), 0.0f);
   compress_.assign(static_cast<size_t>(nv), -1);
   boundary_.assign(static_cast<size_t>(nv), 0);
+  stamp_.assign(static_cast<size_t>(nv), 0);
   live_vertices_ = nv;
+  live_triangles_ = nt;
   rebuild();
 }
 
@@ -93,10 +95,21 @@ void ReductionEngine::rebuild() {
 
 void ReductionEngine::set_cost(int u, float cost, int to) {
   const size_t i = static_cast<size_t>(u);
-  heap_.erase({objdist_[i], u});
   objdist_[i] = cost;
   compress_[i] = to;
-  heap_.insert({cost, u});
+  heap_.push_back({cost, u, ++stamp_[i]});
+  std::push_heap(heap_.begin(), heap_.end(), AfterInHeap{});
+}
+
+int ReductionEngine::cheapest() {
+  while (!heap_.empty()) {
+    const Entry& top = heap_.front();
+    const size_t v = static_cast<size_t>(top.vertex);
+    if (vertex_alive_[v] && top.stamp == stamp_[v]) return top.vertex;
+    std::pop_heap(heap_.begin(), heap_.end(), AfterInHeap{});
+    heap_.pop_back();
+  }
+  return -1;
 }
 
 void ReductionEngine::cost_of(int u) {
@@ -108,19 +121,19 @@ void ReductionEngine::cost_of(int u) {
   }
   const size_t f = faces.size();
   // (1 - Nf . Ns) / 2 for every pair of u's triangles.
-  static thread_local std::vector<float> d;
+  std::vector<float>& d = pair_cost_;
   d.resize(f * f);
   for (size_t i = 0; i < f; i++) {
     const float* a = &normals_[3 * static_cast<size_t>(faces[i])];
-    for (size_t j = 0; j < f; j++) {
+    for (size_t j = i; j < f; j++) {
       const float* b = &normals_[3 * static_cast<size_t>(faces[j])];
       const float dot = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-      d[i * f + j] = (1.0f - dot) * 0.5f;
+      d[i * f + j] = d[j * f + i] = (1.0f - dot) * 0.5f;
     }
   }
   // The cost towards each neighbour, worked out once per distinct one.
-  static thread_local std::vector<std::pair<int, float>> known;
-  static thread_local std::vector<size_t> sides;
+  std::vector<std::pair<int, float>>& known = known_;
+  std::vector<size_t>& sides = sides_;
   known.clear();
   const MeshVertex& pu = mesh_->vertices[u];
   float best = kNoCollapse;
@@ -166,6 +179,7 @@ void ReductionEngine::cost_of(int u) {
 
 void ReductionEngine::remove_triangle(int t) {
   triangle_alive_[static_cast<size_t>(t)] = 0;
+  live_triangles_--;
   const MeshTriangle& tri = tris_[static_cast<size_t>(t)];
   for (int c : {tri.ia, tri.ib, tri.ic}) {
     std::vector<int>& list = incident_[static_cast<size_t>(c)];
@@ -176,7 +190,6 @@ void ReductionEngine::remove_triangle(int t) {
 void ReductionEngine::remove_vertex(int v) {
   const size_t i = static_cast<size_t>(v);
   vertex_alive_[i] = 0;
-  heap_.erase({objdist_[i], v});
   incident_[i].clear();
   live_vertices_--;
 }
@@ -187,14 +200,17 @@ void ReductionEngine::remove_repeats_everywhere() {
   for (size_t t = 0; t < tris_.size(); t++) {
     if (!triangle_alive_[t]) continue;
     const bool first = seen.insert(key_of(tris_[t])).second;
-    if (!first || degenerate(tris_[t])) triangle_alive_[t] = 0;
+    if (!first || degenerate(tris_[t])) {
+      triangle_alive_[t] = 0;
+      live_triangles_--;
+    }
   }
 }
 
 void ReductionEngine::remove_repeats_around(int k) {
   // Only the triangles of k can have become degenerate or equal to another
   // one; the lowest-numbered of a repeated set stays.
-  static thread_local std::vector<int> around;
+  std::vector<int>& around = around_;
   const std::vector<int>& list = incident_[static_cast<size_t>(k)];
   around.assign(list.begin(), list.end());
   around.erase(std::unique(around.begin(), around.end()), around.end());
@@ -214,8 +230,8 @@ void ReductionEngine::remove_repeats_around(int k) {
 }
 
 bool ReductionEngine::step() {
-  if (heap_.empty()) return false;
-  const int b = heap_.begin()->second;
+  const int b = cheapest();
+  if (b < 0) return false;
   const int w = compress_[static_cast<size_t>(b)];
   if (w == -1) {
     if (!incident_[static_cast<size_t>(b)].empty()) return false;
@@ -232,20 +248,22 @@ bool ReductionEngine::step() {
   const int r = pull_in ? w : b;
   const int k = pull_in ? b : w;
 
-  // The vertices whose costs can change: k and every corner of a triangle
-  // of r or k.
-  static thread_local std::vector<int> affected;
+  // The vertices whose costs can change: the corners of r's triangles
+  // (k among them). Those triangles change a corner and so their normal; a
+  // triangle that goes is one of them or repeats one of them, with the same
+  // corners. Every other triangle, and so every other vertex's triangles,
+  // normals and neighbours, stays as it was.
+  std::vector<int>& affected = affected_;
   affected.clear();
-  affected.push_back(k);
-  for (int v : {r, k})
-    for (int t : incident_[static_cast<size_t>(v)]) {
-      const MeshTriangle& tri = tris_[static_cast<size_t>(t)];
-      affected.insert(affected.end(), {tri.ia, tri.ib, tri.ic});
-    }
+  for (int t : incident_[static_cast<size_t>(r)]) {
+    const MeshTriangle& tri = tris_[static_cast<size_t>(t)];
+    affected.insert(affected.end(), {tri.ia, tri.ib, tri.ic});
+  }
   std::sort(affected.begin(), affected.end());
   affected.erase(std::unique(affected.begin(), affected.end()), affected.end());
 
-  std::vector<int> moved = incident_[static_cast<size_t>(r)];
+  std::vector<int>& moved = moved_;
+  moved.assign(incident_[static_cast<size_t>(r)].begin(), incident_[static_cast<size_t>(r)].end());
   moved.erase(std::unique(moved.begin(), moved.end()), moved.end());
   for (int t : moved) {
     MeshTriangle& tri = tris_[static_cast<size_t>(t)];
@@ -254,8 +272,8 @@ bool ReductionEngine::step() {
     if (tri.ic == r) tri.ic = k;
   }
   std::vector<int>& into = incident_[static_cast<size_t>(k)];
-  std::vector<int> merged;
-  merged.reserve(into.size() + incident_[static_cast<size_t>(r)].size());
+  std::vector<int>& merged = merged_;
+  merged.clear();
   std::merge(into.begin(), into.end(), incident_[static_cast<size_t>(r)].begin(),
              incident_[static_cast<size_t>(r)].end(), std::back_inserter(merged));
   into.swap(merged);

@@ -19,7 +19,8 @@
 // is its own cheapest neighbour (a degenerate triangle).
 #pragma once
 
-#include <set>
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -38,16 +39,25 @@ class ReductionEngine {
   // One step; true when a vertex was removed.
   bool step();
   int live_vertices() const { return live_vertices_; }
+  int live_triangles() const { return live_triangles_; }
   // The remaining vertices and triangles into the mesh, in their order and
   // renumbered; the edge list is left stale.
   void compact();
 
  private:
-  struct ByCost {
-    bool operator()(const std::pair<float, int>& a, const std::pair<float, int>& b) const {
-      return a.first < b.first || (a.first == b.first && a.second < b.second);
+  // A heap entry; it is stale once its vertex is gone or has a newer cost.
+  struct Entry {
+    float cost;
+    int vertex;
+    uint32_t stamp;
+  };
+  struct AfterInHeap {
+    bool operator()(const Entry& a, const Entry& b) const {
+      return a.cost > b.cost || (a.cost == b.cost && a.vertex > b.vertex);
     }
   };
+  // The live vertex of least (cost, number), or -1.
+  int cheapest();
   void rebuild();
   void cost_of(int u);
   void set_cost(int u, float cost, int to);
@@ -66,8 +76,15 @@ class ReductionEngine {
   std::vector<float> objdist_;
   std::vector<int> compress_;
   std::vector<char> boundary_;
-  std::set<std::pair<float, int>, ByCost> heap_;
+  std::vector<uint32_t> stamp_;
+  std::vector<Entry> heap_;
+  // Scratch space of the steps, kept to save allocations.
+  std::vector<float> pair_cost_;
+  std::vector<std::pair<int, float>> known_;
+  std::vector<std::size_t> sides_;
+  std::vector<int> affected_, moved_, merged_, around_;
   int live_vertices_ = 0;
+  int live_triangles_ = 0;
   // Until the first removal the mesh's own repeated and degenerate
   // triangles take part; that removal clears them all.
   bool cleaned_ = false;

@@ -166,7 +166,9 @@ TEST(Reduction, EngineEqualsTheStepRepeatedOnTheMesh) {
       ReductionEngine engine(fast);
       int done = 0;
       while (done < steps && engine.step()) done++;
+      const int counted = engine.live_triangles();
       engine.compact();
+      EXPECT_EQ(counted, fast->num_triangles) << name;
       for (int i = 0; i < steps; i++) {
         const int before = plain->num_vertices;
         reduction_oracle::step(plain);
