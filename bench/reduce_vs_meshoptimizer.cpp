@@ -242,7 +242,17 @@ Tris meshlab_tenth(const Mesh* m, int faces, double* seconds) {
         << " <filter name=\"Simplification: Quadric Edge Collapse Decimation\">\n"
         << "  <Param type=\"RichInt\" value=\"" << faces << "\" name=\"TargetFaceNum\"/>\n"
         << "  <Param type=\"RichFloat\" value=\"0\" name=\"TargetPerc\"/>\n"
+        << "  <Param type=\"RichFloat\" value=\"0.3\" name=\"QualityThr\"/>\n"
+        << "  <Param type=\"RichBool\" value=\"false\" name=\"PreserveBoundary\"/>\n"
+        << "  <Param type=\"RichFloat\" value=\"1\" name=\"BoundaryWeight\"/>\n"
+        << "  <Param type=\"RichBool\" value=\"false\" name=\"PreserveNormal\"/>\n"
+        << "  <Param type=\"RichBool\" value=\"false\" name=\"PreserveTopology\"/>\n"
         << "  <Param type=\"RichBool\" value=\"false\" name=\"OptimalPlacement\"/>\n"
+        << "  <Param type=\"RichBool\" value=\"false\" name=\"PlanarQuadric\"/>\n"
+        << "  <Param type=\"RichFloat\" value=\"0.001\" name=\"PlanarWeight\"/>\n"
+        << "  <Param type=\"RichBool\" value=\"false\" name=\"QualityWeight\"/>\n"
+        << "  <Param type=\"RichBool\" value=\"true\" name=\"AutoClean\"/>\n"
+        << "  <Param type=\"RichBool\" value=\"false\" name=\"Selected\"/>\n"
         << " </filter>\n</FilterScript>\n";
   }
   const std::string cmd = "xvfb-run -a meshlabserver -i " + dir + "/in.off -o " + dir +
