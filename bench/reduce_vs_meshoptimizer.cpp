@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "mesh_fixtures.h"
 #include "modeller/mesh/mesh_store.h"
 #include "modeller/mesh/mouse_pointers.h"
 #include "modeller/mesh/progressive_mesh.h"
@@ -42,25 +43,6 @@ double seconds_since(Clock::time_point start) {
 
 Mesh* empty_mesh(int v, int t, int e) {
   return new_mesh(v, t, e, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 1.5f);
-}
-
-Mesh* height_field() {
-  const int n = 158;
-  std::mt19937 rng(158);
-  std::uniform_real_distribution<float> noise(-0.15f, 0.15f);
-  Mesh* m = empty_mesh(n * n + 2, 2 * (n - 1) * (n - 1) + 2, 8);
-  for (int y = 0; y < n; y++)
-    for (int x = 0; x < n; x++) {
-      const float h = 6 * std::sin(x / 17.0f) * std::cos(y / 23.0f) + noise(rng);
-      new_vertex(m, static_cast<float>(x), static_cast<float>(y), h, 0);
-    }
-  for (int y = 0; y + 1 < n; y++)
-    for (int x = 0; x + 1 < n; x++) {
-      const int a = y * n + x;
-      new_triangle(m, a, a + 1, a + n + 1, 0);
-      new_triangle(m, a, a + n + 1, a + n, 0);
-    }
-  return m;
 }
 
 // An icosahedron smoothed `steps` times; prints the time of the smoothing.
@@ -81,18 +63,6 @@ Mesh* blob(int steps) {
   std::printf("  %d smooth subdivisions to %d triangles: %.1f ms\n", steps, m->num_triangles,
               1000 * seconds_since(start));
   return m;
-}
-
-Mesh* copy_of(const Mesh* m) {
-  Mesh* c = empty_mesh(m->vertex_capacity, m->triangle_capacity, 8);
-  std::copy(m->vertices, m->vertices + m->num_vertices, c->vertices);
-  c->num_vertices = m->num_vertices;
-  for (int i = 0; i < m->num_triangles; i++) {
-    c->triangles[i] = m->triangles[i];
-    c->triangles[i].vertex_array = c->vertices;
-  }
-  c->num_triangles = m->num_triangles;
-  return c;
 }
 
 using Tris = std::vector<std::array<float, 9>>;
@@ -185,7 +155,7 @@ Mesh* reduce_tenth(const Mesh* m, double* seconds) {
   Mesh* out = nullptr;
   *seconds = best_of_three([&] {
     delete_mesh(out);
-    out = copy_of(m);
+    out = mesh_fixtures::copy_of(m);
     ReductionEngine engine(out);
     const int target = m->num_triangles / 10;
     while (engine.live_triangles() > target && engine.step()) {
@@ -313,7 +283,8 @@ int main() {
   pointer_driver = PointerDriver{};  // no Allegro here
   const bool meshlab = have_meshlab();
   if (!meshlab) std::printf("meshlabserver is not installed: MeshLab is left out\n");
-  Mesh* field = height_field();
+  std::mt19937 rng(158);
+  Mesh* field = mesh_fixtures::height_field(158, rng, 0.15f, 6);
   compare("noisy height field", field, meshlab);
   std::printf("closed blob\n");
   Mesh* big = blob(5);
@@ -322,7 +293,7 @@ int main() {
   std::printf("plain step loop against the engine\n");
   Mesh* small = blob(4);
   const int target = small->num_triangles / 10;
-  Mesh* plain = copy_of(small);
+  Mesh* plain = mesh_fixtures::copy_of(small);
   auto start = Clock::now();
   while (plain->num_triangles > target) {
     const int before = plain->num_vertices;

@@ -229,6 +229,14 @@ void ReductionEngine::remove_repeats_around(int k) {
   }
 }
 
+bool ReductionEngine::clean_once() {
+  if (cleaned_) return false;
+  remove_repeats_everywhere();
+  cleaned_ = true;
+  rebuild();
+  return true;
+}
+
 bool ReductionEngine::step() {
   const int b = cheapest();
   if (b < 0) return false;
@@ -236,11 +244,7 @@ bool ReductionEngine::step() {
   if (w == -1) {
     if (!incident_[static_cast<size_t>(b)].empty()) return false;
     remove_vertex(b);
-    if (!cleaned_) {
-      remove_repeats_everywhere();
-      cleaned_ = true;
-      rebuild();
-    }
+    clean_once();
     return true;
   }
   if (w == b) return false;
@@ -278,13 +282,7 @@ bool ReductionEngine::step() {
              incident_[static_cast<size_t>(r)].end(), std::back_inserter(merged));
   into.swap(merged);
   remove_vertex(r);
-
-  if (!cleaned_) {
-    remove_repeats_everywhere();
-    cleaned_ = true;
-    rebuild();
-    return true;
-  }
+  if (clean_once()) return true;
   remove_repeats_around(k);
   for (int t : moved)
     if (triangle_alive_[static_cast<size_t>(t)]) normal_of(t);

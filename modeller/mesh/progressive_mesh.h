@@ -66,6 +66,9 @@ class ReductionEngine {
   void remove_vertex(int v);
   void remove_repeats_everywhere();
   void remove_repeats_around(int k);
+  // The first removal's clean-up of every repeated and degenerate triangle,
+  // then every list and cost built again; true when it ran.
+  bool clean_once();
   bool uses(int t, int v) const;
 
   Mesh* mesh_;

@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "mesh_compare.h"
+#include "mesh_fixtures.h"
 #include "mesh_test_support.h"
 #include "modeller/mesh/mesh_store.h"
 #include "modeller/mesh/progressive_mesh.h"
 #include "reduction_oracle.h"
 
-using mesh_test::flags_of;
+using mesh_fixtures::copy_of;
+using mesh_fixtures::points_of;
+using mesh_test::expect_same_mesh;
 using mesh_test::LiveMeshTest;
 using mesh_test::make_mesh;
 using mesh_test::ScratchFolder;
@@ -26,50 +30,6 @@ Mesh* mesh_of(const std::vector<Pt>& pts, const std::vector<Tri>& tris) {
   Mesh* m = make_mesh(static_cast<int>(pts.size()) + 2, static_cast<int>(tris.size()) + 2, 8);
   for (const Pt& p : pts) new_vertex(m, p[0], p[1], p[2], 0);
   for (const Tri& t : tris) new_triangle(m, t[0], t[1], t[2], 0);
-  return m;
-}
-
-std::vector<Pt> points_of(const Mesh* m) {
-  std::vector<Pt> out;
-  for (int i = 0; i < m->num_vertices; i++)
-    out.push_back({m->vertices[i].x, m->vertices[i].y, m->vertices[i].z});
-  return out;
-}
-
-void expect_same_mesh(const Mesh* a, const Mesh* b, const std::string& what) {
-  ASSERT_EQ(a->num_vertices, b->num_vertices) << what;
-  for (int i = 0; i < a->num_vertices; i++)
-    EXPECT_EQ(0, std::memcmp(&a->vertices[i], &b->vertices[i], sizeof(MeshVertex)))
-        << what << " vertex " << i;
-  EXPECT_EQ(triangles_of(a), triangles_of(b)) << what;
-  EXPECT_EQ(flags_of(a), flags_of(b)) << what;
-}
-
-Mesh* copy_of(const Mesh* m) {
-  Mesh* c = make_mesh(m->vertex_capacity, m->triangle_capacity, 8);
-  for (int i = 0; i < m->num_vertices; i++) c->vertices[i] = m->vertices[i];
-  c->num_vertices = m->num_vertices;
-  for (int i = 0; i < m->num_triangles; i++) {
-    c->triangles[i] = m->triangles[i];
-    c->triangles[i].vertex_array = c->vertices;
-  }
-  c->num_triangles = m->num_triangles;
-  return c;
-}
-
-// A noisy height field of n x n vertices, two triangles per cell.
-Mesh* height_field(int n, std::mt19937& rng) {
-  std::uniform_real_distribution<float> noise(-0.3f, 0.3f);
-  Mesh* m = make_mesh(n * n + 2, 2 * (n - 1) * (n - 1) + 2, 8);
-  for (int y = 0; y < n; y++)
-    for (int x = 0; x < n; x++)
-      new_vertex(m, static_cast<float>(x), static_cast<float>(y), noise(rng), 0);
-  for (int y = 0; y + 1 < n; y++)
-    for (int x = 0; x + 1 < n; x++) {
-      const int a = y * n + x;
-      new_triangle(m, a, a + 1, a + n + 1, 0);
-      new_triangle(m, a, a + n + 1, a + n, 0);
-    }
   return m;
 }
 
@@ -157,7 +117,8 @@ TEST(Reduction, EngineEqualsTheStepRepeatedOnTheMesh) {
     meshes.emplace_back("random " + std::to_string(round), m);
   }
   for (int n : {6, 11})
-    meshes.emplace_back("height field " + std::to_string(n), height_field(n, rng));
+    meshes.emplace_back("height field " + std::to_string(n),
+                        mesh_fixtures::height_field(n, rng, 0.3f, 0));
 
   for (auto& [name, m] : meshes) {
     for (int steps : {1, 3, 10, 1 << 20}) {
@@ -189,7 +150,7 @@ class ReductionCommands : public LiveMeshTest {
   ScratchFolder folder;
   void load_height_field() {
     std::mt19937 rng(3);
-    Mesh* m = height_field(6, rng);
+    Mesh* m = mesh_fixtures::height_field(6, rng, 0.3f, 0);
     use_live_mesh(100, 100, 200);
     for (int i = 0; i < m->num_vertices; i++)
       new_vertex(ananow, m->vertices[i].x, m->vertices[i].y, m->vertices[i].z, 0);

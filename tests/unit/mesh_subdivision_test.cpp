@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "mesh_compare.h"
+#include "mesh_fixtures.h"
 #include "mesh_test_support.h"
 #include "modeller/mesh/divide.h"
 #include "modeller/mesh/extrude.h"
@@ -16,6 +18,8 @@
 #include "modeller/ui/modeller_ui.h"
 #include "subdivision_oracle.h"
 
+using mesh_fixtures::points_of;
+using mesh_test::expect_same_mesh;
 using mesh_test::flags_of;
 using mesh_test::LiveMeshTest;
 using mesh_test::make_mesh;
@@ -25,13 +29,6 @@ using Tri = std::array<int, 3>;
 using Pt = std::array<float, 3>;
 
 namespace {
-
-std::vector<Pt> points_of(const Mesh* m) {
-  std::vector<Pt> out;
-  for (int i = 0; i < m->num_vertices; i++)
-    out.push_back({m->vertices[i].x, m->vertices[i].y, m->vertices[i].z});
-  return out;
-}
 
 struct Edge {
   int ia, ib, tri0, tri1;
@@ -55,16 +52,6 @@ Mesh* mesh_of(const std::vector<Pt>& pts, const std::vector<Tri>& tris, int vcap
   for (const Pt& p : pts) new_vertex(m, p[0], p[1], p[2], 0);
   for (const Tri& t : tris) new_triangle(m, t[0], t[1], t[2], 0);
   return m;
-}
-
-// Each vertex and triangle bit for bit, the triangles in order.
-void expect_same_mesh(const Mesh* a, const Mesh* b, const std::string& what) {
-  ASSERT_EQ(a->num_vertices, b->num_vertices) << what;
-  for (int i = 0; i < a->num_vertices; i++)
-    EXPECT_EQ(0, std::memcmp(&a->vertices[i], &b->vertices[i], sizeof(MeshVertex)))
-        << what << " vertex " << i;
-  EXPECT_EQ(triangles_of(a), triangles_of(b)) << what;
-  EXPECT_EQ(flags_of(a), flags_of(b)) << what;
 }
 
 const std::vector<Pt> kTetraPoints = {{0, 0, 0}, {8, 0, 0}, {0, 8, 0}, {0, 0, 8}};
