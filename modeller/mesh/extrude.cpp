@@ -36,6 +36,16 @@ int extrude_selection() {
       position[static_cast<size_t>(v)] = p;
   }
   auto pos = [&](int v) { return v >= 0 && v < v0 ? position[static_cast<size_t>(v)] : -1; };
+  auto selected = [&](const MeshTriangle& t) {
+    return pos(t.ia) >= 0 && pos(t.ib) >= 0 && pos(t.ic) >= 0;
+  };
+  int caps = 0;
+  for (int t = 0; t < t0; t++)
+    if (selected(mesh->triangles[t])) caps++;
+  if (static_cast<int64_t>(t0) + caps >= mesh->triangle_capacity - 1) {
+    alert_ok("MAX SHAPES: 500.000");
+    return 0;
+  }
 
   waiting_call();
   make_edge_list(mesh);
@@ -51,11 +61,9 @@ int extrude_selection() {
     return e.tri0 != -1 && e.tri1 == -1;
   };
 
-  int caps = 0;
   std::vector<Wall> walls;
   for (int t = 0; t < t0; t++) {
     const MeshTriangle& tri = mesh->triangles[t];
-    if (pos(tri.ia) >= 0 && pos(tri.ib) >= 0 && pos(tri.ic) >= 0) caps++;
     const int ends[3][2] = {{tri.ia, tri.ib}, {tri.ib, tri.ic}, {tri.ic, tri.ia}};
     for (const auto& e : ends) {
       const int pu = pos(e[0]), pw = pos(e[1]);

@@ -456,6 +456,7 @@ TEST_F(SubdivisionCommands, ExtrudeRefusalsChangeNothing) {
       {"no triangles", 100, 100, {}, {0, 1}, "Pls attend: extrude"},
       {"copies do not fit", 7, 100, {{0, 1, 2}}, {0, 1, 2}, "MAX POINTS: 500.000"},
       {"walls do not fit", 100, 8, {{0, 1, 2}}, {0, 1, 2}, "MAX SHAPES: 500.000"},
+      {"the cap does not fit", 100, 3, {{0, 1, 2}}, {0, 1, 2}, "MAX SHAPES: 500.000"},
   };
   for (const auto& c : cases) {
     use_live_mesh(c.vcap, c.tcap, 200);
