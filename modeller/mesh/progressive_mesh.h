@@ -34,7 +34,8 @@
 // step repeated on the mesh itself.
 class ReductionEngine {
  public:
-  // Throws std::bad_alloc when its arrays cannot be had.
+  // Throws std::bad_alloc when its arrays cannot be had, or when a triangle
+  // names a vertex outside the mesh.
   explicit ReductionEngine(Mesh* mesh);
   // One step; true when a vertex was removed.
   bool step();
@@ -93,8 +94,8 @@ class ReductionEngine {
   bool cleaned_ = false;
 };
 
-// One step on the mesh: 1, or -1 when memory for the work is missing
-// (nothing changed).
+// One step on the mesh: 1, or -1 when memory for the work is missing or a
+// triangle names a vertex outside the mesh (nothing changed).
 int ProgressiveMesh(Mesh* mesh);
 
 // Ctrl-Q: one step on the live mesh, the selection emptied, the refresh.

@@ -102,8 +102,9 @@ TEST(VertexDeformations, SnapRoundsToTheNearestGridValueHalvesUp) {
   struct {
     float value, step, command, divided;
   } cases[] = {
-      {15, 10, 20, 20},       {-15, 10, -10, -10},      {-5, 10, 0, 0}, {14.9f, 10, 10, 10},
-      {-14.9f, 10, -10, -10}, {0.3f, 0.1f, 0.3f, 0.3f}, {7, 2, 8, 8},
+      {15, 10, 20, 20},    {-15, 10, -10, -10},         {-5, 10, 0, 0},
+      {14.9f, 10, 10, 10}, {-14.9f, 10, -10, -10},      {0.3f, 0.1f, 0.3f, 0.3f},
+      {7, 2, 8, 8},        {-1494.5f, 7, -1498, -1491},  // the reciprocal rounds the half down
   };
   for (const auto& c : cases) {
     EXPECT_FLOAT_EQ(snap_value(c.value, c.step), c.command) << c.value << " step " << c.step;
