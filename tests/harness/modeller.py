@@ -93,7 +93,13 @@ class ModellerRun:
         self.xenv = dict(os.environ, DISPLAY=self.display)
         env = dict(self.xenv, TARNEL88_ROOT=self.root, TARNEL88_MODELLER_READY="1",
                    **self.extra_env)
-        self.session = Session(self.binary, env, self.work)
+        try:
+            # The session runs in the scratch folder: a relative binary
+            # path is taken from where the test started.
+            self.session = Session(os.path.abspath(self.binary), env, self.work)
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
         return self
 
     def __exit__(self, *exc):

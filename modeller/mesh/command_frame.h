@@ -1,0 +1,18 @@
+// Small pieces shared by the mesh commands that add or remove geometry: the
+// one-button alert and the refresh that follows a change of counts.
+#pragma once
+
+#include "modeller/mesh/modeller_hooks.h"
+
+// The alert with the one button "ok" (Enter).
+inline void alert_ok(const char* line1, const char* line2 = nullptr) {
+  if (modeller_hooks.alert) modeller_hooks.alert(line1, line2, nullptr, "ok", nullptr, 13, 0);
+}
+
+// The counters, the flat views, the 3D view pane and the menu entries.
+inline void refresh_after_geometry() {
+  call_hook(modeller_hooks.update_numbers);
+  call_hook(modeller_hooks.redraw_constructions);
+  call_hook(modeller_hooks.redraw_3d_pane);
+  call_hook(modeller_hooks.showalltheitems);
+}
