@@ -1,7 +1,11 @@
 #include "modeller/mesh/connected_components.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <span>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "modeller/mesh/mesh_globals.h"
@@ -35,9 +39,49 @@ bool allocate_marks(const Mesh* mesh) {
   return true;
 }
 
-// The per-vertex triangle lists of the edge walk in progress (null outside
-// one), and the mesh it walks.
-const VertexTriangles* walk_lists = nullptr;
+// The neighbours of each vertex as the edge walk visits them (the corners
+// other than v of v's triangles, in triangle order and corner order) with
+// their distances, each vertex's made when the walk first goes on from it.
+// The walk reaches a vertex again and again along other paths; this spares
+// it the distances each time.
+class WalkNeighbours {
+ public:
+  struct Neighbour {
+    int w;
+    float d;
+  };
+  explicit WalkNeighbours(const Mesh* mesh)
+      : mesh_(mesh),
+        around_(mesh),
+        made_(static_cast<size_t>(around_.vertex_count()), -1),
+        cache_(new Neighbour[3 * static_cast<size_t>(around_.offset(around_.vertex_count())) + 1]) {
+  }
+  std::span<const Neighbour> of(int v) {
+    Neighbour* first = cache_.get() + 3 * static_cast<size_t>(around_.offset(v));
+    int& n = made_[static_cast<size_t>(v)];
+    if (n < 0) {
+      n = 0;
+      for (int t : around_.of(v)) {
+        const MeshTriangle& tri = mesh_->triangles[t];
+        for (int w : {tri.ia, tri.ib, tri.ic})
+          if (w != v && w >= 0 && w < mesh_->num_vertices)
+            first[n++] = Neighbour{w, vtx2vtx_dist(mesh_, v, w)};
+      }
+    }
+    return {first, first + n};
+  }
+  const VertexTriangles& triangles() const { return around_; }
+
+ private:
+  const Mesh* mesh_;
+  VertexTriangles around_;
+  std::vector<int> made_;  // per vertex: its count of neighbours, -1 until made
+  std::unique_ptr<Neighbour[]> cache_;
+};
+
+// The neighbours of the edge walk in progress (null outside one), and the
+// mesh it walks.
+WalkNeighbours* walk_lists = nullptr;
 const Mesh* walk_mesh = nullptr;
 
 // Makes the lists for the length of one walk unless a walk already has them.
@@ -45,13 +89,12 @@ class WalkLists {
  public:
   explicit WalkLists(const Mesh* mesh) {
     if (walk_lists) return;
-    own_ = new VertexTriangles(mesh);
-    walk_lists = own_;
+    own_ = std::make_unique<WalkNeighbours>(mesh);
+    walk_lists = own_.get();
     walk_mesh = mesh;
   }
   ~WalkLists() {
     if (!own_) return;
-    delete own_;
     walk_lists = nullptr;
     walk_mesh = nullptr;
   }
@@ -59,15 +102,8 @@ class WalkLists {
   WalkLists& operator=(const WalkLists&) = delete;
 
  private:
-  VertexTriangles* own_ = nullptr;
+  std::unique_ptr<WalkNeighbours> own_;
 };
-
-// Calls f(w) for each corner w != v of triangle t, in the order ia, ib, ic.
-template <typename F>
-void each_other_corner(const MeshTriangle& t, int v, F f) {
-  for (int w : {t.ia, t.ib, t.ic})
-    if (w != v) f(w);
-}
 
 bool in_mesh(const Mesh* m, int v) { return v >= 0 && v < m->num_vertices; }
 
@@ -78,12 +114,9 @@ int edge_step(int v, float d, int h) {
   connection_dist[v] = d;
   connected[v] = h;
   if (h + 1 >= maxnedge) return 0;
-  for (int t : walk_lists->of(v)) {
-    each_other_corner(walk_mesh->triangles[t], v, [&](int w) {
-      if (!in_mesh(walk_mesh, w)) return;
-      const float d2 = d + vtx2vtx_dist(walk_mesh, v, w);
-      if (connection_dist[w] < 0 || connection_dist[w] > d2) edge_step(w, d2, h + 1);
-    });
+  for (const WalkNeighbours::Neighbour& n : walk_lists->of(v)) {
+    const float d2 = d + n.d;
+    if (connection_dist[n.w] < 0 || connection_dist[n.w] > d2) edge_step(n.w, d2, h + 1);
   }
   return 0;
 }
@@ -96,14 +129,10 @@ int edge_search_to(int v, int target, float* d) {
   else
     *d = connection_dist[v];
   if (v == target) return 1;
-  for (int t : walk_lists->of(v)) {
-    const MeshTriangle& tri = walk_mesh->triangles[t];
-    for (int w : {tri.ia, tri.ib, tri.ic}) {
-      if (w == v || !in_mesh(walk_mesh, w)) continue;
-      float d2 = *d + vtx2vtx_dist(walk_mesh, v, w);
-      if (connection_dist[w] < 0 || connection_dist[w] > d2)
-        if (edge_search_to(w, target, &d2) == 1) return 1;
-    }
+  for (const WalkNeighbours::Neighbour& n : walk_lists->of(v)) {
+    float d2 = *d + n.d;
+    if (connection_dist[n.w] < 0 || connection_dist[n.w] > d2)
+      if (edge_search_to(n.w, target, &d2) == 1) return 1;
   }
   return 0;
 }
@@ -112,21 +141,40 @@ int edge_search_to(int v, int target, float* d) {
 
 void freeagain_connected(Mesh* mesh, int v) {
   if (!in_mesh(mesh, v)) return;
-  const VertexTriangles around(mesh);
-  std::vector<int> stack{v};
-  connected[v] = 1;
-  while (!stack.empty()) {
-    const int u = stack.back();
-    stack.pop_back();
-    for (int t : around.of(u)) {
-      const MeshTriangle& tri = mesh->triangles[t];
-      for (int w : {tri.ia, tri.ib, tri.ic}) {
-        if (!in_mesh(mesh, w) || connected[w]) continue;
-        connected[w] = 1;
-        stack.push_back(w);
-      }
+  // The vertices joined by the triangles, as sets: every vertex in the set
+  // of v is reached from v through triangles.
+  const int nv = mesh->num_vertices;
+  std::vector<int> parent(static_cast<size_t>(nv));
+  for (int i = 0; i < nv; i++) parent[static_cast<size_t>(i)] = i;
+  auto find = [&](int x) {
+    while (parent[static_cast<size_t>(x)] != x) {
+      int& up = parent[static_cast<size_t>(x)];
+      up = parent[static_cast<size_t>(up)];
+      x = up;
+    }
+    return x;
+  };
+  auto join = [&](int a, int b) {
+    a = find(a);
+    b = find(b);
+    if (a == b) return;
+    if (a > b) std::swap(a, b);
+    parent[static_cast<size_t>(b)] = a;
+  };
+  for (int t = 0; t < mesh->num_triangles; t++) {
+    const MeshTriangle& tri = mesh->triangles[t];
+    int first = -1;
+    for (int c : {tri.ia, tri.ib, tri.ic}) {
+      if (!in_mesh(mesh, c)) continue;
+      if (first < 0)
+        first = c;
+      else
+        join(first, c);
     }
   }
+  const int root = find(v);
+  for (int i = 0; i < nv; i++)
+    if (find(i) == root) connected[i] = 1;
 }
 
 int select_connected_component(int v) {

@@ -8,11 +8,13 @@
 // `connected` within one call; the edge walk allocates both arrays and leaves
 // them to its caller, who frees them with free_connected_distances.
 //
-// The walks use per-vertex triangle lists made once per walk (corner order
-// ia, ib, ic, triangles in index order), so they visit what a rescan of the
-// whole triangle list at each step would visit, in the same order, without
-// the rescans; the component walk keeps its own stack, so a component of any
-// size cannot exhaust the machine stack.
+// The component walk joins the vertices of each triangle into sets in one
+// pass over the triangles (no nesting, so a component of any size is safe);
+// its marks are those of the walk from triangle to triangle. The edge walk
+// uses per-vertex neighbour lists made once per walk (triangles in index
+// order, corners in the order ia, ib, ic) with their distances, so it visits
+// what a rescan of the whole triangle list at each step would visit, in the
+// same order, without the rescans.
 #pragma once
 
 struct Mesh;

@@ -17,6 +17,8 @@ class VertexTriangles {
             triangles_.data() + start_[static_cast<size_t>(v) + 1]};
   }
   int vertex_count() const { return static_cast<int>(start_.size()) - 1; }
+  // Where v's list starts among all lists (the lists' total for v = count).
+  int offset(int v) const { return start_[static_cast<size_t>(v)]; }
 
  private:
   std::vector<int> start_;      // vertex_count + 1 offsets into triangles_
