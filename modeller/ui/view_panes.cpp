@@ -102,6 +102,9 @@ void click(DIALOG* d) {
     int a0, b0;
     pane_point(sx0, sy0, d->x, d->y, c, &a0, &b0);
     run_flat_mouse_mode(mouse_mode_flat, view, FlatPane{d->x, d->y, d->w, d->h, c, d->dp}, a0, b0);
+    // Allegro sends MSG_CLICK on every pass while a button is held; one
+    // press is one click.
+    while (host::gl_mouse_b() & 5) rest(1);
     return;
   }
   if (view == 4) {
