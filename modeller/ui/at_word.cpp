@@ -2,7 +2,6 @@
 
 #include <allegro.h>
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -13,10 +12,12 @@
 #include "core/word_registry.h"
 #include "host/allegro_glue.h"
 #include "host/dos_paths.h"
+#include "modeller/mesh/mesh_erase.h"
 #include "modeller/mesh/mesh_globals.h"
 #include "modeller/mesh/mesh_store.h"
 #include "modeller/mesh/selection.h"
 #include "modeller/mesh/tri_files.h"
+#include "modeller/mesh/view_plane_transforms.h"
 #include "modeller/ui/game_view.h"
 #include "modeller/ui/modeller_ui.h"
 #include "platform/graphics_setup.h"
@@ -141,21 +142,6 @@ void load_texture(const std::string& path) {
   texture = load_bitmap(path.c_str(), pal);
   if (texture)
     for (int i = 0; i < PAL_SIZE; ++i) a_palette7[i] = pal[i];
-}
-
-void rotate_selected_in_plane(int32_t plane, double t) {
-  if (!ananow || plane < 1 || plane > 3) return;
-  const double c = std::cos(t), s = std::sin(t);
-  for (int i = 0; i < num_selected; ++i) {
-    const int v = unusual[i];
-    if (v < 0 || v >= ananow->num_vertices) continue;
-    MeshVertex& p = ananow->vertices[v];
-    float& h = plane == 2 ? p.z : p.x;
-    float& w = plane == 3 ? p.z : p.y;
-    const double a = h, b = w;
-    h = static_cast<float>(a * c - b * s);
-    w = static_cast<float>(a * s + b * c);
-  }
 }
 
 void flip(int& toggle) { toggle = toggle ? 0 : -1; }
@@ -298,7 +284,7 @@ void perform(Call& c) {
       if (c.has(1) && c.ready()) ananow->scale *= a[1] / 10000.0;
       return;
     case 516:
-      if (c.has(2) && c.ready()) rotate_selected_in_plane(a[1], a[2] * 0.0001);
+      if (c.has(2) && c.ready()) rotate_selected(a[1], static_cast<float>(a[2] * 0.0001));
       return;
     case 518:
       if (c.ready()) turnrz_a_little(0.0001f);

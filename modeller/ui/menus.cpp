@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include "host/allegro_glue.h"
+#include "modeller/mesh/mesh_erase.h"
 #include "modeller/mesh/orientation.h"
 #include "modeller/mesh/selection.h"
 #include "modeller/mesh/tri_files.h"

@@ -179,7 +179,6 @@ int do_meld_coincident_cmd();
 int do_make_copy_of_selected();
 int do_paste_copy();
 int do_detach_selected();
-int business_is_rejuvenation();
 int load_tri();
 int save_tri();
 int save_selected_tri();

@@ -10,16 +10,6 @@
 #define NOT_YET(fn) \
   int fn() { return not_built_yet(#fn); }
 
-NOT_YET(do_make_triangle)
-NOT_YET(do_delete_triangle)
-NOT_YET(do_delete_selected_triangles)
-NOT_YET(do_dup_selected)
-NOT_YET(do_delete_selected)
-NOT_YET(do_cleanup_loose_vertices)
-NOT_YET(do_make_copy_of_selected)
-NOT_YET(do_paste_copy)
-NOT_YET(do_detach_selected)
-NOT_YET(business_is_rejuvenation)
 NOT_YET(load_tri)
 NOT_YET(save_tri)
 NOT_YET(save_selected_tri)

@@ -10,6 +10,7 @@
 #include "modeller/mesh/mesh_globals.h"
 #include "modeller/mesh/mesh_store.h"
 #include "modeller/mesh/selection.h"
+#include "modeller/ui/flat_mouse_modes.h"
 #include "modeller/ui/game_view.h"
 #include "modeller/ui/modeller_ui.h"
 
@@ -97,12 +98,13 @@ void click(DIALOG* d) {
       if (k >= 0) set_mouse_mode_flat(k);
       return;
     }
-    // The flat mouse modes are not in this build yet.
-    if (mouse_mode_flat >= 1 && mouse_mode_flat <= 41 && (mouse_mode_flat & 1)) {
-      char name[48];
-      std::snprintf(name, sizeof name, "flat mouse mode %d", mouse_mode_flat);
-      not_built_yet(name);
-    }
+    const int c = pane_centre(VIEWS_WIDTH);
+    int a0, b0;
+    pane_point(sx0, sy0, d->x, d->y, c, &a0, &b0);
+    run_flat_mouse_mode(mouse_mode_flat, view, FlatPane{d->x, d->y, d->w, d->h, c, d->dp}, a0, b0);
+    // Allegro sends MSG_CLICK on every pass while a button is held; one
+    // press is one click.
+    while (host::gl_mouse_b() & 5) rest(1);
     return;
   }
   if (view == 4) {

@@ -73,7 +73,7 @@ class Session:
 
 class ModellerRun:
     def __init__(self, binary, extra_env=None):
-        self.binary = binary
+        self.binary = os.path.abspath(binary)
         self.extra_env = extra_env or {}
         self.work = None
         self.display = None

@@ -141,6 +141,20 @@ TEST_F(AtWord, PoseAndSelectedVertices) {
   EXPECT_EQ(ananow->vertices[0].z, 30.0f);
 }
 
+TEST_F(AtWord, EraseEmptiesTheMeshAndResetsThePose) {
+  add_vertices({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
+  add_triangles({{0, 1, 2}});
+  ananow->num_edges = 3;
+  ananow->rx = 5;
+  ananow->scale = 9;
+  at({"-1", "222"});
+  EXPECT_EQ(ananow->num_vertices, 0);
+  EXPECT_EQ(ananow->num_triangles, 0);
+  EXPECT_EQ(ananow->num_edges, 3);
+  EXPECT_EQ(ananow->rx, 0.0f);
+  EXPECT_EQ(ananow->scale, 1.5f);
+}
+
 TEST_F(AtWord, PolygonTypesColoursAndToggles) {
   struct Case {
     const char* op;

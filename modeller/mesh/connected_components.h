@@ -1,0 +1,71 @@
+// Connectivity of a mesh through its triangles: the connected component of a
+// vertex (marked, selected, unselected or copied out) and the edge distances
+// from a vertex along triangle edges within a hop limit, for the pulls by
+// edges of the flat views.
+//
+// Both walks leave their results in the two scratch arrays below, one entry
+// per vertex of the mesh walked. The component operations allocate and free
+// `connected` within one call; the edge walk allocates both arrays and leaves
+// them to its caller, who frees them with free_connected_distances.
+//
+// The component walk joins the vertices of each triangle into sets in one
+// pass over the triangles (no nesting, so a component of any size is safe);
+// its marks are those of the walk from triangle to triangle. The edge walk
+// uses per-vertex neighbour lists made once per walk (triangles in index
+// order, corners in the order ia, ib, ic) with their distances, so it visits
+// what a rescan of the whole triangle list at each step would visit, in the
+// same order, without the rescans.
+#pragma once
+
+struct Mesh;
+
+// The component walk: 1 for a reached vertex, 0 otherwise. The edge walk:
+// the number of edges of the path that gave a vertex its distance, -1 when
+// unreached.
+extern int* connected;
+// The edge walk's shortest edge-path length from its start vertex (single
+// precision, as compared), -1 when unreached.
+extern float* connection_dist;
+// Hop limit of the edge walk (the pull dialog's "Max edges", which owns
+// it); 10 at start.
+extern int maxnedge;
+
+// Marks in `connected` every vertex of mesh connected to v through
+// triangles, v included. The caller has allocated `connected` with
+// num_vertices zeroed entries. A v outside the mesh marks nothing.
+void freeagain_connected(Mesh* mesh, int v);
+// Adds the component of v of the live mesh to the selection (ascending
+// index order, the add rule) / removes it from the selection. 0, or -1 when
+// the mark array cannot be allocated (nothing changes then). No refresh.
+int select_connected_component(int v);
+int unselect_connected_component(int v);
+// A compact copy of the component of v (vertices in index order, flags 0;
+// the triangles renumbered, flag 0); sets bit value 2 (kVertexVisited) of
+// flags on the component's vertices in mesh. Null when the mark array cannot
+// be allocated; the out-of-memory stop when the copy cannot.
+Mesh* copy_of_connected_component(Mesh* mesh, int v);
+// Replaces the selection by the component of the first selected vertex (in
+// ascending index order) and returns a full-size working copy of it: the
+// selected vertices in selection order with all their fields, and the
+// triangles wholly selected renumbered to selection positions, flag 0, with
+// the capacities of the live mesh's arrays and an edge array, no view arrays.
+// Null when nothing is selected, when the component select fails (the
+// selection is then already empty), or when the copy cannot be allocated.
+Mesh* transform_connected_selection_copy();
+
+// Allocates `connection_dist` and `connected` for the live mesh, sets every
+// entry to -1 and fills them with the edge distances from v (busy pointer on
+// meanwhile). -1 when an array cannot be allocated (neither is kept), else
+// the walk's result (0, or 1 when v itself was beyond the hop limit).
+int threesupermodelsinbed(int v);
+// One step of that walk from v with the path length d and hop count h so
+// far: 1 when h reached maxnedge or v already had a path as short, else 0
+// after walking on from v, depth first. Needs both arrays allocated.
+int freeagain_edge_dist_from(int v, float d, int h);
+// Frees both arrays where present and sets them to null.
+void free_connected_distances();
+// A shortest-path search from v that stops at target, without hop limit:
+// connected[v] = 1, connection_dist[v] = the smaller of its value and *d;
+// when the stored value was not greater, it is written back into *d. 1 when
+// the target was reached (the search stops), else 0. Needs both arrays.
+int freeagain_edge_dist_from_to(int v, int target, float* d);
