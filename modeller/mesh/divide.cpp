@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "modeller/mesh/command_frame.h"
+#include "modeller/mesh/component_put_back.h"
+#include "modeller/mesh/connected_components.h"
 #include "modeller/mesh/mesh_globals.h"
 #include "modeller/mesh/mesh_store.h"
 #include "modeller/mesh/mouse_pointers.h"
@@ -76,21 +78,33 @@ int divide_triangle_mesh(Mesh* mesh) {
 int divide_live_mesh(int selected_only) {
   Mesh* mesh = ananow;
   if (!mesh) return kDialogOk;
-  const int t0 = mesh->num_triangles;
+  const int m = num_selected;
   waiting_call();
   const int saved = save_undo();
+  // The working mesh: the live one, or a copy of the component of the first
+  // selected vertex (the selection becomes that component).
+  Mesh* work = mesh;
   if (selected_only) {
-    waiting_done();
-    return kDialogOk;
+    work = transform_connected_selection_copy();
+    if (!work) {
+      waiting_done();
+      return kDialogOk;
+    }
   }
-  if (4 * static_cast<int64_t>(t0) >= mesh->triangle_capacity - 1) {
+  auto drop_copy = [&] {
+    if (work != mesh) delete_mesh(work);
+  };
+  const int t0 = work->num_triangles;
+  if (4 * static_cast<int64_t>(t0) >= work->triangle_capacity - 1) {
     waiting_done();
+    drop_copy();
     alert_ok("MAX SHAPES: 500.000");
     return kDialogOk;
   }
-  const int r = divide_triangle_mesh(mesh);
+  const int r = divide_triangle_mesh(work);
   if (r < 0) {
     waiting_done();
+    drop_copy();
     const char* text = r == -4   ? "Pls, needs more RAM for this"
                        : r == -3 ? "MAX LINES: 1000000"
                        : r == -2 ? "MAX POINTS: 500.000"
@@ -101,6 +115,7 @@ int divide_live_mesh(int selected_only) {
     if (saved) do_get_undo();
     return kDialogOk;
   }
+  if (work != mesh) put_back_component(work, m);
   waiting_done();
   refresh_after_geometry();
   return kDialogOk;

@@ -6,6 +6,8 @@
 #include <unordered_set>
 
 #include "modeller/mesh/command_frame.h"
+#include "modeller/mesh/component_put_back.h"
+#include "modeller/mesh/connected_components.h"
 #include "modeller/mesh/mesh_globals.h"
 #include "modeller/mesh/mouse_pointers.h"
 #include "modeller/mesh/orientation.h"
@@ -335,11 +337,20 @@ int reduce_live_mesh(float percent, int selected_only, ReduceEscTest esc) {
   Mesh* mesh = ananow;
   if (!mesh) return kDialogOk;
   const int saved = save_undo();
-  if (selected_only) return kDialogOk;
-  const int target = static_cast<int>(mesh->num_vertices * (1 - percent));
+  // The working mesh: the live one, or a copy of the component of the first
+  // selected vertex, put back in its place at the end.
+  Mesh* work = mesh;
+  if (selected_only) {
+    work = transform_connected_selection_copy();
+    if (!work) return kDialogOk;
+  }
+  auto drop_copy = [&] {
+    if (work != mesh) delete_mesh(work);
+  };
+  const int target = static_cast<int>(work->num_vertices * (1 - percent));
   waiting_call();
   try {
-    ReductionEngine engine(mesh);
+    ReductionEngine engine(work);
     while (engine.live_vertices() > target + 1) {
       if (!engine.step()) break;
       if (esc && esc()) {
@@ -350,6 +361,7 @@ int reduce_live_mesh(float percent, int selected_only, ReduceEscTest esc) {
                                        "Keep", "Undo", 13, 'u')
                 : 1;
         if (answer == 2) {
+          drop_copy();
           // The engine has not touched the mesh: without a save of this
           // call it simply stays as it was.
           if (saved) do_get_undo();
@@ -361,10 +373,12 @@ int reduce_live_mesh(float percent, int selected_only, ReduceEscTest esc) {
     engine.compact();
   } catch (const std::bad_alloc&) {
     waiting_done();
+    drop_copy();
     alert_ok("Try another way");
     if (saved) do_get_undo();
     return kDialogOk;
   }
+  if (work != mesh) put_back_component(work, 0);
   waiting_done();
   num_selected = 0;
   refresh_after_geometry();

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "modeller/mesh/command_frame.h"
+#include "modeller/mesh/component_put_back.h"
+#include "modeller/mesh/connected_components.h"
 #include "modeller/mesh/fatal_stops.h"
 #include "modeller/mesh/mesh_globals.h"
 #include "modeller/mesh/mesh_store.h"
@@ -160,28 +162,45 @@ int SmoothSubdivide(Mesh* mesh, float s, int avg, int force) {
 
 int smooth_live_mesh(float s, int avg, int selected_only) {
   Mesh* mesh = ananow;
-  if (!mesh || selected_only) return kDialogOk;
+  if (!mesh) return kDialogOk;
+  // The working mesh: the live one, or a copy of the component of the first
+  // selected vertex, whose own vertices are selected again afterwards.
+  Mesh* work = mesh;
+  int n = num_selected;
+  if (selected_only) {
+    work = transform_connected_selection_copy();
+    if (!work) return kDialogOk;
+    n = work->num_vertices;
+  }
+  auto drop_copy = [&] {
+    if (work != mesh) delete_mesh(work);
+  };
   int force = 0;
   int r;
   for (;;) {
     save_undo();
     waiting_call();
-    r = SmoothSubdivide(mesh, s, avg, force);
+    r = SmoothSubdivide(work, s, avg, force);
     waiting_done();
     if (r != 0) break;
     const int answer = modeller_hooks.alert ? modeller_hooks.alert("Sure try this now?", "Attend",
                                                                    nullptr, "ON", "back", 13, 0)
                                             : 2;
-    if (answer != 1) return kDialogOk;
+    if (answer != 1) {
+      drop_copy();
+      return kDialogOk;
+    }
     force = 1;
   }
   if (r == -4) reqfree2();
   if (r < 0) {
+    drop_copy();
     alert_ok(r == -1   ? "MAX SHAPES: 500.000"
              : r == -2 ? "MAX POINTS: 500.000"
                        : "MAX LINES: 1.000.000");
     return kDialogOk;
   }
+  if (work != mesh) put_back_component(work, n);
   call_hook(modeller_hooks.showalltheitems);
   call_hook(modeller_hooks.update_numbers);
   call_hook(modeller_hooks.redraw_constructions);

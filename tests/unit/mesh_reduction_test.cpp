@@ -240,3 +240,44 @@ TEST_F(ReductionCommands, EscAsksToKeepOrUndo) {
   EXPECT_EQ(triangles_of(ananow), before);
   EXPECT_EQ(ananow->x, 55.0f);
 }
+
+// The reduction to a share of the vertices, as reduce_live_mesh does it.
+void reduce_whole(Mesh* m, float percent) {
+  const int target = static_cast<int>(m->num_vertices * (1 - percent));
+  ReductionEngine engine(m);
+  while (engine.live_vertices() > target + 1)
+    if (!engine.step()) break;
+  engine.compact();
+}
+
+// With its check box the reduction works on the component of the first
+// selected vertex: a lone triangle before it stays as it was, the
+// component is reduced as it would be alone, and the selection is emptied.
+TEST_F(ReductionCommands, ReduceOfTheSelectedComponentLeavesTheRest) {
+  std::mt19937 rng(3);
+  Mesh* field = mesh_fixtures::height_field(6, rng, 0.3f, 0);
+  Mesh* alone = copy_of(field);
+  reduce_whole(alone, 0.5f);
+  use_live_mesh(100, 100, 200);
+  add_vertices({{50, 0, 0}, {52, 0, 0}, {50, 2, 0}});
+  add_triangles({{0, 1, 2}});
+  for (int i = 0; i < field->num_vertices; i++)
+    new_vertex(ananow, field->vertices[i].x, field->vertices[i].y, field->vertices[i].z, 0);
+  for (const Tri& t : triangles_of(field)) new_triangle(ananow, t[0] + 3, t[1] + 3, t[2] + 3, 0);
+  set_selection({10});
+  reduce_live_mesh(0.5f, 1, nullptr);
+  ASSERT_EQ(ananow->num_vertices, 3 + alone->num_vertices);
+  EXPECT_EQ(triangles_of(ananow)[0], (Tri{0, 1, 2}));
+  EXPECT_EQ(ananow->vertices[1].x, 52.0f);
+  for (int i = 0; i < alone->num_vertices; i++) {
+    EXPECT_EQ(ananow->vertices[3 + i].x, alone->vertices[i].x) << i;
+    EXPECT_EQ(ananow->vertices[3 + i].z, alone->vertices[i].z) << i;
+  }
+  std::vector<Tri> want;
+  for (const Tri& t : triangles_of(alone)) want.push_back({t[0] + 3, t[1] + 3, t[2] + 3});
+  const auto got = triangles_of(ananow);
+  EXPECT_EQ(std::vector<Tri>(got.begin() + 1, got.end()), want);
+  EXPECT_TRUE(selection().empty());
+  delete_mesh(field);
+  delete_mesh(alone);
+}

@@ -477,3 +477,67 @@ TEST_F(SubdivisionCommands, ExtrudeRefusalsChangeNothing) {
     EXPECT_EQ(selection(), c.selected) << c.name;
   }
 }
+
+// The component forms work on a copy of the component of the first selected
+// vertex and put it back after the other vertices: the result is the other
+// component renumbered, then the worked-on component as the whole-mesh form
+// makes it of that component alone.
+TEST_F(SubdivisionCommands, ComponentFormsWorkOnTheFirstSelectedVertexsComponent) {
+  // A lone triangle (0..2) and a tetrahedron (3..6); vertex 4 selected.
+  const std::vector<Pt> tri = {{20, 0, 0}, {22, 0, 0}, {20, 2, 0}};
+  const auto build = [&] {
+    use_live_mesh(100, 100, 200);
+    for (const Pt& p : tri) new_vertex(ananow, p[0], p[1], p[2], 0);
+    for (const Pt& p : kTetraPoints) new_vertex(ananow, p[0], p[1], p[2], 0);
+    new_triangle(ananow, 0, 1, 2, 0);
+    for (const Tri& t : kTetra) new_triangle(ananow, t[0] + 3, t[1] + 3, t[2] + 3, 0);
+    set_selection({4, 0});
+  };
+  struct Form {
+    const char* name;
+    void (*whole)(Mesh*);
+    void (*component)();
+  } forms[] = {
+      {"divide", [](Mesh* m) { divide_triangle_mesh(m); }, [] { divide_live_mesh(1); }},
+      {"smooth", [](Mesh* m) { SmoothSubdivide(m, 1.0f, 0, 0); },
+       [] { smooth_live_mesh(1.0f, 0, 1); }},
+  };
+  for (const Form& f : forms) {
+    SCOPED_TRACE(f.name);
+    Mesh* alone = mesh_of(kTetraPoints, kTetra);
+    f.whole(alone);
+    build();
+    f.component();
+    ASSERT_EQ(ananow->num_vertices, 3 + alone->num_vertices);
+    ASSERT_EQ(ananow->num_triangles, 1 + alone->num_triangles);
+    for (int i = 0; i < 3; i++) {
+      EXPECT_EQ(ananow->vertices[i].x, tri[i][0]);
+      EXPECT_EQ(ananow->vertices[i].y, tri[i][1]);
+    }
+    EXPECT_EQ(triangles_of(ananow)[0], (Tri{0, 1, 2}));
+    for (int i = 0; i < alone->num_vertices; i++) {
+      EXPECT_EQ(ananow->vertices[3 + i].x, alone->vertices[i].x) << i;
+      EXPECT_EQ(ananow->vertices[3 + i].y, alone->vertices[i].y) << i;
+      EXPECT_EQ(ananow->vertices[3 + i].z, alone->vertices[i].z) << i;
+    }
+    for (int i = 0; i < alone->num_triangles; i++) {
+      const MeshTriangle& t = ananow->triangles[1 + i];
+      const MeshTriangle& a = alone->triangles[i];
+      EXPECT_EQ((Tri{t.ia, t.ib, t.ic}), (Tri{a.ia + 3, a.ib + 3, a.ic + 3})) << i;
+    }
+    // The component's own vertices (divide: as many as were selected).
+    const int reselected = std::string(f.name) == "divide" ? 2 : 4;
+    std::vector<int> want;
+    for (int i = 0; i < reselected; i++) want.push_back(3 + i);
+    EXPECT_EQ(selection(), want);
+    delete_mesh(alone);
+  }
+
+  // Nothing selected: nothing changes.
+  build();
+  set_selection({});
+  divide_live_mesh(1);
+  smooth_live_mesh(1.0f, 0, 1);
+  EXPECT_EQ(ananow->num_vertices, 7);
+  EXPECT_EQ(ananow->num_triangles, 5);
+}
