@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "modeller/mesh/mesh_store.h"
-#include "modeller/mesh/modeller_hooks.h"
 #include "modeller/mesh/mouse_pointers.h"
 #include "modeller/mesh/selection.h"
 
@@ -186,22 +185,6 @@ void reverse_selected() {
     if (selected.contains(tri.ia) && selected.contains(tri.ib) && selected.contains(tri.ic))
       reverse_triangle(&tri);
   }
-}
-
-int do_try_orient() {
-  if (!ananow) return kDialogOk;
-  waiting_call();
-  try_orient(ananow);
-  waiting_done();
-  call_hook(modeller_hooks.redraw_3d_pane);
-  return kDialogOk;
-}
-
-int do_reverse_selected() {
-  reverse_selected();
-  call_hook(modeller_hooks.redraw_constructions);
-  call_hook(modeller_hooks.redraw_3d_pane);
-  return kDialogOk;
 }
 
 void vnormalize(float* x, float* y, float* z) {

@@ -19,7 +19,10 @@
 #include "modeller/mesh/modeller_hooks.h"
 #include "modeller/mesh/mouse_pointers.h"
 #include "modeller/ui/game_view.h"
-#include "modeller/ui/modeller_ui.h"
+#include "modeller/ui/layout.h"
+#include "modeller/ui/menus.h"
+#include "modeller/ui/modeller_dialog.h"
+#include "modeller/ui/view_panes.h"
 #include "platform/graphics_setup.h"
 #include "platform/palettes.h"
 

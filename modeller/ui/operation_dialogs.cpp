@@ -13,7 +13,8 @@
 
 #include "host/allegro_glue.h"
 #include "modeller/mesh/meld.h"
-#include "modeller/ui/modeller_ui.h"
+#include "modeller/ui/modeller_dialog.h"
+#include "modeller/ui/parameter_dialogs.h"
 
 float snapval = 10.0f;
 int snapx_p = 1, snapy_p = 1, snapz_p = 1;

@@ -10,8 +10,13 @@
 #include "modeller/mesh/mesh_globals.h"
 #include "modeller/mesh/mesh_store.h"
 #include "modeller/mesh/selection.h"
+#include "modeller/ui/commands.h"
 #include "modeller/ui/game_view.h"
-#include "modeller/ui/modeller_ui.h"
+#include "modeller/ui/layout.h"
+#include "modeller/ui/menus.h"
+#include "modeller/ui/modeller_dialog.h"
+#include "modeller/ui/parameter_dialogs.h"
+#include "modeller/ui/view_panes.h"
 
 int mouse_mode_flat = 0;
 int mouse_mode_3d = 0;
