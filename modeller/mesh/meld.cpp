@@ -285,6 +285,66 @@ void meld_vertex_pair(int keep, int gone) {
   meld_geometry(mesh, keep, gone);
 }
 
+namespace {
+
+// The selection melded pair by pair: each pass melds the second entry into
+// the first. Kept for a selection that breaks the store's rules (an entry
+// outside the mesh, which stops the loop, or an entry twice).
+void meld_selected_pairwise() {
+  while (num_selected > 1) {
+    const int before = num_selected;
+    meld_vertex_pair(unusual[0], unusual[1]);
+    if (num_selected >= before) break;  // a stale entry outside the mesh
+  }
+}
+
+// The same result in one pass. Every meld of the pairwise loop keeps the
+// first entry and removes the second, so in the end every selected vertex
+// has become the first one and the others are gone: the triangles take the
+// first entry for every selected corner, then every corner is lowered by
+// the removed vertices below it. Removing the repeated and degenerate
+// triangles once at the end keeps the same triangles in the same order as
+// removing them after each meld: a corner map only joins corner sets, so a
+// triangle removed early is a repeat of an earlier one, or degenerate, in
+// the end as well. False (nothing changed) for a selection that breaks the
+// store's rules.
+bool meld_selected_at_once(Mesh* mesh) {
+  const int n = mesh->num_vertices;
+  std::vector<uint8_t> selected(static_cast<size_t>(n), 0);
+  for (int p = 0; p < num_selected; p++) {
+    const int v = unusual[p];
+    if (v < 0 || v >= n || selected[static_cast<size_t>(v)]) return false;
+    selected[static_cast<size_t>(v)] = 1;
+  }
+  const int keep = unusual[0];
+  // removed_below[v]: the removed vertices below v; [n] counts them all.
+  std::vector<int> removed_below(static_cast<size_t>(n) + 1, 0);
+  for (int v = 0; v < n; v++)
+    removed_below[static_cast<size_t>(v) + 1] =
+        removed_below[static_cast<size_t>(v)] + (selected[static_cast<size_t>(v)] && v != keep);
+  auto renumbered = [&](int v) {
+    if (v < 0) return v;
+    if (v < n && selected[static_cast<size_t>(v)]) v = keep;
+    return v - removed_below[static_cast<size_t>(std::min(v, n))];
+  };
+  for (int t = 0; t < mesh->num_triangles; t++) {
+    MeshTriangle& tri = mesh->triangles[t];
+    tri.ia = renumbered(tri.ia);
+    tri.ib = renumbered(tri.ib);
+    tri.ic = renumbered(tri.ic);
+  }
+  int kept = 0;
+  for (int v = 0; v < n; v++)
+    if (!selected[static_cast<size_t>(v)] || v == keep) mesh->vertices[kept++] = mesh->vertices[v];
+  mesh->num_vertices = kept;
+  remove_duplicate_triangles(mesh);
+  unusual[0] = renumbered(keep);
+  num_selected = 1;
+  return true;
+}
+
+}  // namespace
+
 int meld_selected_vertices() {
   Mesh* mesh = ananow;
   if (!mesh || num_selected < 2) return 0;
@@ -301,12 +361,7 @@ int meld_selected_vertices() {
   gy *= inv;
   gz *= inv;
   waiting_call();
-  // Each pass removes the second entry; the first (renumbered) absorbs it.
-  while (num_selected > 1) {
-    const int before = num_selected;
-    meld_vertex_pair(unusual[0], unusual[1]);
-    if (num_selected >= before) break;  // a stale entry outside the mesh
-  }
+  if (!meld_selected_at_once(mesh)) meld_selected_pairwise();
   waiting_done();
   if (num_selected >= 1 && valid_vertex(mesh, unusual[0])) {
     MeshVertex& v = mesh->vertices[unusual[0]];
