@@ -2,6 +2,8 @@
 // refreshes what the change touched.
 #include <allegro.h>
 
+#include <chrono>
+
 #include "host/allegro_glue.h"
 #include "modeller/mesh/meld.h"
 #include "modeller/mesh/mesh_globals.h"
@@ -25,7 +27,22 @@ void refresh_selection_change() {
   showalltheitems();
 }
 
-bool meld_esc() { return esc_pressed() != 0; }
+// The Esc test between the vertices of the coincident meld. Looking at the
+// keyboard costs system calls (the window's events and stdin), which on a
+// mesh of some 25,000 vertices took far longer than the meld itself, so it
+// looks at most every 20 ms; each look reads every key waiting (the meld
+// ignores them) and stops at an Esc among them.
+bool meld_esc() {
+  using Clock = std::chrono::steady_clock;
+  static Clock::time_point next_look{};
+  const Clock::time_point now = Clock::now();
+  if (now < next_look) return false;
+  next_look = now + std::chrono::milliseconds(20);
+  bool esc = false;
+  while (host::gl_keypressed_typed())
+    if ((host::gl_readkey() & 0xFF) == 27) esc = true;
+  return esc;
+}
 
 }  // namespace
 
