@@ -125,7 +125,7 @@ TEST_F(MeshMeld, SelectedFirstEntryAbsorbsTheOthersInOrder) {
 // The one-pass meld of the selection against the pair-by-pair loop, on
 // random meshes over few vertices (shared, repeated and degenerate
 // triangles, loose vertices) with random selections in random order, every
-// vertex selected among them.
+// vertex selected among them, and a few selections with a repeated entry.
 TEST_F(MeshMeld, SelectedAtOnceMatchesThePairByPairLoop) {
   struct State {
     std::vector<MeshVertex> vertices;
@@ -142,6 +142,11 @@ TEST_F(MeshMeld, SelectedAtOnceMatchesThePairByPairLoop) {
     for (int v = 0; v < nv; v++) sel.push_back(v);
     std::shuffle(sel.begin(), sel.end(), rng);
     if (round % 5 != 0) sel.resize(rng() % (nv + 1));  // every fifth: all of them
+    // Every seventh repeats an entry, which the store's add rule never
+    // does: the worker then melds pair by pair as well.
+    if (round % 7 == 3 && !sel.empty())
+      sel.insert(sel.begin() + static_cast<long>(rng() % (sel.size() + 1)),
+                 sel[rng() % sel.size()]);
 
     auto run = [&](bool plain) {
       use_live_mesh(64, 128, 8);
