@@ -83,7 +83,7 @@ int main() {
       5,
       [&] {
         full();
-        do_select_all();
+        select_all_vertices();
       },
       [] { delete_selected(); });
 
@@ -103,7 +103,7 @@ int main() {
       MeshTriangle& tri = ananow->triangles[t];
       tri.ia *= 2, tri.ib *= 2, tri.ic *= 2;
     }
-    do_select_all();
+    select_all_vertices();
   };
   half_loose();
   const int before = ananow->num_vertices;

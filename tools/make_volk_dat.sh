@@ -11,7 +11,7 @@
 #   5        status icon: three vertices forming a triangle
 #   6 .. 10  pointer pictures (loaded, never shown)
 #   11 .. 13 the pane marks of the front, top and side views (index 0 is
-#            transparent)
+#            transparent; they are drawn behind the mesh)
 # Usage: tools/make_volk_dat.sh OUTPUT.dat
 set -e
 out=${1:?usage: make_volk_dat.sh OUTPUT.dat}
@@ -21,10 +21,12 @@ python3 - "$work" <<'PY'
 import struct, sys, os
 work = sys.argv[1]
 
-# A grey ramp with a few colours: 0 black, 1 grey, 2 red, 4 green, 255 white.
+# A grey ramp with a few colours: 0 black, 1 grey, 2 red, 4 green, 11 cyan,
+# 14 yellow, 255 white. The pane marks use 11 and 14, which the modeller's
+# live palette (set after this one) shows as light cyan and yellow.
 pal = [(i, i, i) for i in range(256)]
 pal[1] = (192, 192, 192); pal[2] = (255, 0, 0); pal[4] = (0, 200, 0)
-pal[250] = (255, 255, 0); pal[251] = (0, 0, 255); pal[255] = (255, 255, 255)
+pal[11] = (85, 255, 255); pal[14] = (255, 255, 85); pal[255] = (255, 255, 255)
 
 def bmp(name, w, h, px):
     row = (w + 3) & ~3
@@ -80,9 +82,9 @@ bmp("o04.bmp", 32, 32, icon(1))
 bmp("o05.bmp", 32, 32, icon(2))
 for i in range(5):
     bmp("o%02d.bmp" % (6 + i), 16, 16, pointer(i))
-bmp("o11.bmp", 15, 15, mark(250))
-bmp("o12.bmp", 15, 15, mark(251))
-bmp("o13.bmp", 15, 15, mark(250))
+bmp("o11.bmp", 15, 15, mark(14))
+bmp("o12.bmp", 15, 15, mark(11))
+bmp("o13.bmp", 15, 15, mark(14))
 PY
 rm -f "$out"
 for i in 00 01 02; do dat -a -n0 -s1 -bpp 8 -t BMP "$out" "$work/o$i.bmp" >/dev/null; done

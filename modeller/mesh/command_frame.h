@@ -3,6 +3,7 @@
 #pragma once
 
 #include "modeller/mesh/modeller_hooks.h"
+#include "modeller/mesh/tri_files.h"
 
 // The alert with the one button "ok" (Enter).
 inline void alert_ok(const char* line1, const char* line2 = nullptr) {
@@ -15,4 +16,14 @@ inline void refresh_after_geometry() {
   call_hook(modeller_hooks.redraw_constructions);
   call_hook(modeller_hooks.redraw_3d_pane);
   call_hook(modeller_hooks.showalltheitems);
+}
+
+// "&Get back, maybe" as a command does it: the undo file read back into the
+// live mesh, its alert when the file was not a mesh, then the refresh.
+inline void reload_undo_file() {
+  const int r = read_undo_file();
+  if (r < 0 && modeller_hooks.alert)
+    modeller_hooks.alert(r <= -5 ? "???mesh" : "???mesh size", nullptr, nullptr, "ON", nullptr, 13,
+                         0);
+  refresh_after_geometry();
 }

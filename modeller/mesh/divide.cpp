@@ -112,7 +112,7 @@ int divide_live_mesh(int selected_only) {
     alert_ok(text);
     // Only a save made by this call may be read back: an older undo file
     // would replace the mesh with something else.
-    if (saved) do_get_undo();
+    if (saved) reload_undo_file();
     return kDialogOk;
   }
   if (work != mesh) put_back_component(work, m);

@@ -35,11 +35,9 @@ void meld_geometry(Mesh* mesh, int keep, int gone) {
 }
 
 // The coincidence test of a meld pass, against the fixed point P.
-bool within(const MeshVertex& v, float px, float py, float pz, float epsilon2) {
-  const float dx = v.x - px;
-  const float dy = v.y - py;
-  const float dz = v.z - pz;
-  return dx * dx + dy * dy + dz * dz <= epsilon2;
+bool within(const MeshVertex& v, const vec3& p, float epsilon2) {
+  const vec3 d = position_of(v) - p;
+  return dot(d, d) <= epsilon2;
 }
 
 // The Esc test between vertices: at Esc the busy pointer goes off.
@@ -97,7 +95,7 @@ class GridMeld {
       gather(i, &candidates);
       for (int j : candidates) {
         if (!alive_[static_cast<size_t>(j)]) continue;
-        if (!within(mesh_->vertices[j], p.x, p.y, p.z, epsilon2_)) continue;
+        if (!within(mesh_->vertices[j], position_of(p), epsilon2_)) continue;
         if (share(i, j)) continue;
         meld(i, j);
       }
@@ -285,34 +283,81 @@ void meld_vertex_pair(int keep, int gone) {
   meld_geometry(mesh, keep, gone);
 }
 
-int meld_selected_vertices() {
-  Mesh* mesh = ananow;
-  if (!mesh || num_selected < 2) return 0;
-  // The centre of gravity, summed in selection order before anything moves.
-  float gx = 0, gy = 0, gz = 0;
-  for (int p = 0; p < num_selected; p++) {
-    const MeshVertex& v = mesh->vertices[unusual[p]];
-    gx += v.x;
-    gy += v.y;
-    gz += v.z;
-  }
-  const float inv = 1.0f / static_cast<float>(num_selected);
-  gx *= inv;
-  gy *= inv;
-  gz *= inv;
-  waiting_call();
-  // Each pass removes the second entry; the first (renumbered) absorbs it.
+namespace {
+
+// The selection melded pair by pair: each pass melds the second entry into
+// the first. Kept for a selection that breaks the store's rules (an entry
+// outside the mesh, which stops the loop, or an entry twice).
+void meld_selected_pairwise() {
   while (num_selected > 1) {
     const int before = num_selected;
     meld_vertex_pair(unusual[0], unusual[1]);
     if (num_selected >= before) break;  // a stale entry outside the mesh
   }
+}
+
+// The same result in one pass. Every meld of the pairwise loop keeps the
+// first entry and removes the second, so in the end every selected vertex
+// has become the first one and the others are gone: the triangles take the
+// first entry for every selected corner, then every corner is lowered by
+// the removed vertices below it. Removing the repeated and degenerate
+// triangles once at the end keeps the same triangles in the same order as
+// removing them after each meld: a corner map only joins corner sets, so a
+// triangle removed early is a repeat of an earlier one, or degenerate, in
+// the end as well. False (nothing changed) for a selection that breaks the
+// store's rules.
+bool meld_selected_at_once(Mesh* mesh) {
+  const int n = mesh->num_vertices;
+  std::vector<uint8_t> selected(static_cast<size_t>(n), 0);
+  for (int p = 0; p < num_selected; p++) {
+    const int v = unusual[p];
+    if (v < 0 || v >= n || selected[static_cast<size_t>(v)]) return false;
+    selected[static_cast<size_t>(v)] = 1;
+  }
+  const int keep = unusual[0];
+  // removed_below[v]: the removed vertices below v; [n] counts them all.
+  std::vector<int> removed_below(static_cast<size_t>(n) + 1, 0);
+  for (int v = 0; v < n; v++)
+    removed_below[static_cast<size_t>(v) + 1] =
+        removed_below[static_cast<size_t>(v)] + (selected[static_cast<size_t>(v)] && v != keep);
+  auto renumbered = [&](int v) {
+    if (v < 0) return v;
+    if (v < n && selected[static_cast<size_t>(v)]) v = keep;
+    return v - removed_below[static_cast<size_t>(std::min(v, n))];
+  };
+  for (int t = 0; t < mesh->num_triangles; t++) {
+    MeshTriangle& tri = mesh->triangles[t];
+    tri.ia = renumbered(tri.ia);
+    tri.ib = renumbered(tri.ib);
+    tri.ic = renumbered(tri.ic);
+  }
+  int kept = 0;
+  for (int v = 0; v < n; v++)
+    if (!selected[static_cast<size_t>(v)] || v == keep) mesh->vertices[kept++] = mesh->vertices[v];
+  mesh->num_vertices = kept;
+  remove_duplicate_triangles(mesh);
+  unusual[0] = renumbered(keep);
+  num_selected = 1;
+  return true;
+}
+
+}  // namespace
+
+int meld_selected_vertices() {
+  Mesh* mesh = ananow;
+  if (!mesh || num_selected < 2) return 0;
+  // The centre of gravity, summed in selection order before anything moves.
+  vec3 g;
+  for (int p = 0; p < num_selected; p++) g += position_of(mesh->vertices[unusual[p]]);
+  g *= 1.0f / static_cast<float>(num_selected);
+  waiting_call();
+  if (!meld_selected_at_once(mesh)) meld_selected_pairwise();
   waiting_done();
   if (num_selected >= 1 && valid_vertex(mesh, unusual[0])) {
     MeshVertex& v = mesh->vertices[unusual[0]];
-    v.x = gx;
-    v.y = gy;
-    v.z = gz;
+    v.x = g.x;
+    v.y = g.y;
+    v.z = g.z;
   }
   return 1;
 }
@@ -335,11 +380,9 @@ int meld_all_coincident_pairwise(float epsilon, MeldEscTest esc) {
   for (int i = 0; i < mesh->num_vertices; i++) {
     if (stop_requested(esc)) return 1;
     // Vertex i never moves: every vertex melded into it keeps P valid.
-    const float px = mesh->vertices[i].x;
-    const float py = mesh->vertices[i].y;
-    const float pz = mesh->vertices[i].z;
+    const vec3 p = position_of(mesh->vertices[i]);
     for (int j = i + 1; j < mesh->num_vertices;) {
-      if (within(mesh->vertices[j], px, py, pz, epsilon2) && !vertices_share_triangle(mesh, i, j)) {
+      if (within(mesh->vertices[j], p, epsilon2) && !vertices_share_triangle(mesh, i, j)) {
         meld_vertex_pair(i, j);  // the next vertex is now at j
       } else {
         j++;
@@ -357,15 +400,13 @@ int meld_selected_coincident_vertices(float epsilon, MeldEscTest esc) {
     if (stop_requested(esc)) return 1;
     int k = unusual[p];
     if (!valid_vertex(mesh, k)) continue;
-    const float px = mesh->vertices[k].x;
-    const float py = mesh->vertices[k].y;
-    const float pz = mesh->vertices[k].z;
+    const vec3 at = position_of(mesh->vertices[k]);
     for (int j = 0; j < mesh->num_vertices;) {
       if (j == k) {
         j++;
         continue;
       }
-      if (within(mesh->vertices[j], px, py, pz, epsilon2) && !vertices_share_triangle(mesh, k, j)) {
+      if (within(mesh->vertices[j], at, epsilon2) && !vertices_share_triangle(mesh, k, j)) {
         const bool below = j < k;
         meld_vertex_pair(k, j);
         if (below) k--;

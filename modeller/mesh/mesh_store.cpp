@@ -333,22 +333,21 @@ int add_mesh_to_mesh(Mesh* dst, const Mesh* src) {
 }
 
 float vdot(float ax, float ay, float az, float bx, float by, float bz) {
-  return ax * bx + ay * by + az * bz;
+  return dot({ax, ay, az}, {bx, by, bz});
 }
 
 void vcross(float ax, float ay, float az, float bx, float by, float bz, float* cx, float* cy,
             float* cz) {
-  *cx = ay * bz - az * by;
-  *cy = az * bx - ax * bz;
-  *cz = ax * by - ay * bx;
+  const vec3 c = cross({ax, ay, az}, {bx, by, bz});
+  *cx = c.x;
+  *cy = c.y;
+  *cz = c.z;
 }
 
-float vlength(float x, float y, float z) { return std::sqrt(x * x + y * y + z * z); }
+float vlength(float x, float y, float z) { return length({x, y, z}); }
 
 float vtx2vtx_dist(const Mesh* mesh, int i, int j) {
-  const MeshVertex& a = mesh->vertices[i];
-  const MeshVertex& b = mesh->vertices[j];
-  return vlength(a.x - b.x, a.y - b.y, a.z - b.z);
+  return length(position_of(mesh->vertices[i]) - position_of(mesh->vertices[j]));
 }
 
 float DistPointToSegment2d(float px, float py, float ax, float ay, float bx, float by) {

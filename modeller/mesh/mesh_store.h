@@ -13,11 +13,15 @@
 
 #include "modeller/mesh/fatal_stops.h"
 #include "modeller/mesh/mesh_globals.h"
+#include "modeller/mesh/vec3.h"
 
 struct MeshVertex {
   float x, y, z;  // model coordinates; y grows downward on the flat views
   int flags;      // bit 0: marked; bit 1: visited by a component copy
 };
+
+// The place of a vertex as a vector.
+inline vec3 position_of(const MeshVertex& v) { return {v.x, v.y, v.z}; }
 
 inline constexpr int kVertexMarked = 1;
 inline constexpr int kVertexVisited = 2;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "modeller/mesh/mesh_store.h"
-#include "modeller/mesh/modeller_hooks.h"
 #include "modeller/mesh/mouse_pointers.h"
 #include "modeller/mesh/selection.h"
 
@@ -99,8 +98,16 @@ void flood(Mesh* mesh, const EdgeIndex& index, int start) {
   }
 }
 
-void face_normal(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, float* n) {
-  vcross(b.x - a.x, b.y - a.y, b.z - a.z, c.x - a.x, c.y - a.y, c.z - a.z, &n[0], &n[1], &n[2]);
+// The cross product of the edges a->b and a->c (twice the area in length).
+vec3 face_normal(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c) {
+  const vec3 p = position_of(a);
+  return cross(position_of(b) - p, position_of(c) - p);
+}
+
+void put(const vec3& v, float* out) {
+  out[0] = v.x;
+  out[1] = v.y;
+  out[2] = v.z;
 }
 
 }  // namespace
@@ -188,33 +195,15 @@ void reverse_selected() {
   }
 }
 
-int do_try_orient() {
-  if (!ananow) return kDialogOk;
-  waiting_call();
-  try_orient(ananow);
-  waiting_done();
-  call_hook(modeller_hooks.redraw_3d_pane);
-  return kDialogOk;
-}
-
-int do_reverse_selected() {
-  reverse_selected();
-  call_hook(modeller_hooks.redraw_constructions);
-  call_hook(modeller_hooks.redraw_3d_pane);
-  return kDialogOk;
-}
-
 void vnormalize(float* x, float* y, float* z) {
-  const float len = vlength(*x, *y, *z);
-  if (len == 0.0f) return;
-  *x /= len;
-  *y /= len;
-  *z /= len;
+  const vec3 u = divided_by_length({*x, *y, *z});
+  *x = u.x;
+  *y = u.y;
+  *z = u.z;
 }
 
 void triangle_normal_V(MeshVertex a, MeshVertex b, MeshVertex c, float* normal) {
-  face_normal(a, b, c, normal);
-  vnormalize(&normal[0], &normal[1], &normal[2]);
+  put(divided_by_length(face_normal(a, b, c)), normal);
 }
 
 int get_triangle_normals(const MeshTriangle* triangles, float* normals, int count) {
@@ -236,13 +225,16 @@ int get_vertex_normals(const MeshTriangle* triangles, int num_triangles, int num
     for (int c : corners) inside = inside && c >= 0 && c < num_vertices;
     if (!inside) continue;
     const MeshVertex* v = t.vertex_array;
-    float n[3];
-    face_normal(v[t.ia], v[t.ib], v[t.ic], n);
-    if (!area_weighted) vnormalize(&n[0], &n[1], &n[2]);
-    for (int c : corners)
-      for (int k = 0; k < 3; k++) normals[3 * c + k] += n[k];
+    vec3 n = face_normal(v[t.ia], v[t.ib], v[t.ic]);
+    if (!area_weighted) n = divided_by_length(n);
+    for (int c : corners) {
+      float* sum = &normals[3 * c];
+      put(vec3{sum[0], sum[1], sum[2]} + n, sum);
+    }
   }
-  for (int i = 0; i < num_vertices; i++)
-    vnormalize(&normals[3 * i], &normals[3 * i + 1], &normals[3 * i + 2]);
+  for (int i = 0; i < num_vertices; i++) {
+    float* sum = &normals[3 * i];
+    put(divided_by_length({sum[0], sum[1], sum[2]}), sum);
+  }
   return 1;
 }

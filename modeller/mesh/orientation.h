@@ -48,12 +48,6 @@ class AppendOrienter {
   std::unordered_map<uint64_t, int> first_oriented_;
 };
 
-// The commands (dialog callbacks). 'o': orient the whole mesh with the busy
-// pointer on, then redraw the 3D view pane. Ctrl-E: reverse the selected
-// triangles, then redraw the flat views and the 3D view pane.
-int do_try_orient();
-int do_reverse_selected();
-
 // Normals. Arrays hold three floats (x, y, z) per triangle or per vertex. A
 // triangle of zero area has the normal (0, 0, 0), and so has a vertex whose
 // normals cancel or that no triangle uses.

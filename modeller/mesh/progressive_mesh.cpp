@@ -364,7 +364,7 @@ int reduce_live_mesh(float percent, int selected_only, ReduceEscTest esc) {
           drop_copy();
           // The engine has not touched the mesh: without a save of this
           // call it simply stays as it was.
-          if (saved) do_get_undo();
+          if (saved) reload_undo_file();
           return kDialogOk;
         }
         break;
@@ -375,7 +375,7 @@ int reduce_live_mesh(float percent, int selected_only, ReduceEscTest esc) {
     waiting_done();
     drop_copy();
     alert_ok("Try another way");
-    if (saved) do_get_undo();
+    if (saved) reload_undo_file();
     return kDialogOk;
   }
   if (work != mesh) put_back_component(work, 0);

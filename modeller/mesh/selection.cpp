@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "modeller/mesh/mesh_store.h"
-#include "modeller/mesh/modeller_hooks.h"
 
 namespace {
 
@@ -38,12 +37,6 @@ bool picked(int view, const MeshVertex& p, int a, int b) {
   const float da = static_cast<float>(a) - h - 1.0f;
   const float db = static_cast<float>(b) - v - 1.0f;
   return da * da + db * db < 10.0;
-}
-
-void refresh_all_three() {
-  call_hook(modeller_hooks.update_numbers);
-  call_hook(modeller_hooks.redraw_constructions);
-  call_hook(modeller_hooks.showalltheitems);
 }
 
 int vertex_count() { return ananow ? ananow->num_vertices : 0; }
@@ -115,34 +108,25 @@ int mark_selected(int mask, int operation) {
   return 1;
 }
 
-int do_select_all() {
+void select_all_vertices() {
   num_selected = 0;
   const int n = vertex_count();
   for (int v = 0; v < n && !selection_full(); v++) append_unchecked(v);
-  refresh_all_three();
-  return kDialogOk;
 }
 
-int do_unselect_all() {
-  num_selected = 0;
-  refresh_all_three();
-  return kDialogOk;
-}
+void unselect_all_vertices() { num_selected = 0; }
 
-int do_invert_selection() {
+void invert_selection() {
   const SelectionIndex old;
   num_selected = 0;
   const int n = vertex_count();
   for (int v = 0; v < n && !selection_full(); v++)
     if (!old.contains(v)) append_unchecked(v);
-  refresh_all_three();
-  return kDialogOk;
 }
 
-int tabbedshiftselected() {
+bool shift_selection(bool back) {
   const int n = vertex_count();
-  if (num_selected == 0 || n <= 0 || !unusual) return kDialogOk;
-  const bool back = modeller_hooks.shift_held && modeller_hooks.shift_held();
+  if (num_selected == 0 || n <= 0 || !unusual) return false;
   for (int k = 0; k < num_selected; k++) {
     int& e = unusual[k];
     if (back)
@@ -150,20 +134,7 @@ int tabbedshiftselected() {
     else
       e = static_cast<int>((static_cast<long long>(e) + 1) % n);
   }
-  call_hook(modeller_hooks.redraw_constructions);
-  return kDialogOk;
-}
-
-int do_mark_selected() {
-  mark_selected(kVertexMarked, '|');
-  call_hook(modeller_hooks.redraw_constructions);
-  return kDialogOk;
-}
-
-int do_unmark_selected() {
-  mark_selected(~kVertexMarked, '&');
-  call_hook(modeller_hooks.redraw_constructions);
-  return kDialogOk;
+  return true;
 }
 
 int mouse_in_this_vertex_p(int view, int v, int a, int b) {

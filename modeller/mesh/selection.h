@@ -4,7 +4,7 @@
 // their vertices in selection order). A vertex occurs at most once; an add
 // that finds the selection full (unusual_alloc_size - 1 entries) is ignored.
 //
-// Also here: the marks on selected vertices, the selection commands, the pick
+// Also here: the marks on selected vertices, the whole-selection changes, the pick
 // rule of the flat views and the copy of the selection into a new mesh.
 //
 // Flat views show two coordinates of a vertex as (horizontal, vertical):
@@ -31,15 +31,15 @@ int triangle_in_selected(const MeshTriangle* triangle, int* pa, int* pb, int* pc
 // flags = flags & mask ('&') or flags | mask ('|') on every selected vertex.
 int mark_selected(int mask, int operation);
 
-// The commands (dialog callbacks): select all (Ctrl-S), unselect all
-// (Ctrl-U), invert (Ctrl-I), Tab / Shift-Tab, mark (Ctrl-A), unmark (Ctrl-K),
-// each with its refresh.
-int do_select_all();
-int do_unselect_all();
-int do_invert_selection();
-int tabbedshiftselected();
-int do_mark_selected();
-int do_unmark_selected();
+// Every vertex in index order (as many as fit), none, or every vertex that
+// was not selected, in index order.
+void select_all_vertices();
+void unselect_all_vertices();
+void invert_selection();
+// Moves every entry to the next vertex (back: the previous one), wrapping
+// around the vertex array. False, with nothing changed, when nothing is
+// selected or the mesh has no vertices.
+bool shift_selection(bool back);
 
 // The pick rule: vertex v is under the pointer (a, b) when
 // (a - h - 1)^2 + (b - v - 1)^2 < 10 for its view coordinates (h, v).

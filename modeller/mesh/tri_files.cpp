@@ -11,7 +11,6 @@
 
 #include "host/dos_paths.h"
 #include "modeller/mesh/mesh_store.h"
-#include "modeller/mesh/modeller_hooks.h"
 #include "modeller/mesh/mouse_pointers.h"
 #include "modeller/mesh/orientation.h"
 #include "modeller/mesh/selection.h"
@@ -437,8 +436,8 @@ int save_undo() {
   return save_TRI_triangle_mesh(ananow, kUndoFileName, 3) == 0 ? 1 : 0;
 }
 
-int do_get_undo() {
-  if (!ananow) return 0;
+int read_undo_file() {
+  if (!ananow) return -1;
   num_selected = 0;
   reset_mesh_pose(ananow);
   ananow->num_vertices = 0;
@@ -446,12 +445,5 @@ int do_get_undo() {
   waiting_call();
   const int r = analoadher(ananow, kUndoFileName);
   waiting_done();
-  const char* problem = r <= -5 ? "???mesh" : r < 0 ? "???mesh size" : nullptr;
-  if (problem && modeller_hooks.alert)
-    modeller_hooks.alert(problem, nullptr, nullptr, "ON", nullptr, 13, 0);
-  call_hook(modeller_hooks.showalltheitems);
-  call_hook(modeller_hooks.update_numbers);
-  call_hook(modeller_hooks.redraw_constructions);
-  call_hook(modeller_hooks.redraw_3d_pane);
-  return 0;
+  return r;
 }

@@ -41,7 +41,7 @@ int load_TRI_triangle_mesh(Mesh* mesh, const char* path);
 // call, else 0.
 int save_undo();
 
-// "&Get back, maybe": empties the live mesh and the selection, resets its
-// pose and reads "undotri.txt" back (the edge list stays as it was). Shows
-// "???mesh" or "???mesh size" when the read fails, refreshes, returns 0.
-int do_get_undo();
+// The worker of "&Get back, maybe": empties the live mesh and the selection,
+// resets its pose and reads "undotri.txt" back (the edge list stays as it
+// was) with the busy pointer on. analoadher's result; -1 without a live mesh.
+int read_undo_file();

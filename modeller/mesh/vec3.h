@@ -16,6 +16,9 @@ struct vec3 {
   constexpr vec3 operator-(const vec3& o) const { return {x - o.x, y - o.y, z - o.z}; }
   constexpr vec3 operator-() const { return {-x, -y, -z}; }
   constexpr vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
+  // Each component divided (not multiplied by 1 / s, which may round
+  // differently).
+  constexpr vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
   vec3& operator+=(const vec3& o) { return *this = *this + o; }
   vec3& operator-=(const vec3& o) { return *this = *this - o; }
   vec3& operator*=(float s) { return *this = *this * s; }
@@ -31,6 +34,13 @@ constexpr vec3 cross(const vec3& a, const vec3& b) {
 }
 
 inline float length(const vec3& v) { return std::sqrt(dot(v, v)); }
+
+// The unit vector by division by the length, as the mesh's normals are
+// made; the zero vector stays.
+inline vec3 divided_by_length(const vec3& v) {
+  const float l = length(v);
+  return l == 0.0f ? v : v / l;
+}
 
 inline vec3 normalized(const vec3& v) {
   const float l = length(v);

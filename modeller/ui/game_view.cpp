@@ -11,6 +11,7 @@
 #include "host/dos_clock.h"
 #include "modeller/mesh/mesh_globals.h"
 #include "modeller/mesh/mesh_store.h"
+#include "modeller/mesh/vec3.h"
 #include "platform/palettes.h"
 
 // SCREENWIDE, SCREENHIGH, VIEWS_WIDTH, VIEWS_HEIGHT, bigactualsales,
@@ -45,11 +46,19 @@ MATRIX_f pose_matrix(const Mesh* mesh) {
 
 // Transform and perspective projection of one point: screen x, y and the
 // transformed depth.
-void project_point(const MATRIX_f& m, float x, float y, float z, float out[3]) {
-  float tx, ty, tz;
-  apply_matrix_f(&m, x, y, z, &tx, &ty, &tz);
-  persp_project_f(tx, ty, tz, &out[0], &out[1]);
-  out[2] = tz;
+vec3 project_point(const MATRIX_f& m, const vec3& p) {
+  vec3 t, out;
+  apply_matrix_f(&m, p.x, p.y, p.z, &t.x, &t.y, &t.z);
+  persp_project_f(t.x, t.y, t.z, &out.x, &out.y);
+  out.z = t.z;
+  return out;
+}
+
+void project_point(const MATRIX_f& m, const float in[3], float out[3]) {
+  const vec3 o = project_point(m, vec3{in[0], in[1], in[2]});
+  out[0] = o.x;
+  out[1] = o.y;
+  out[2] = o.z;
 }
 
 float clamp_coord(float v) { return std::clamp(v, -kGameViewCoordLimit, kGameViewCoordLimit); }
@@ -167,19 +176,18 @@ void updategamesituation(Mesh* mesh) {
   const MATRIX_f m = pose_matrix(mesh);
   for (int i = 0; i < mesh->num_vertices; i++) {
     const MeshVertex& v = mesh->vertices[i];
-    float out[3];
-    project_point(m, v.x, v.y, v.z, out);
-    mesh->view_vertices[i] = {out[0], out[1], out[2], v.flags};
+    const vec3 out = project_point(m, position_of(v));
+    mesh->view_vertices[i] = {out.x, out.y, out.z, v.flags};
   }
   for (int t = 0; t < mesh->num_triangles; t++) {
     mesh->view_triangles[t] = mesh->triangles[t];
     mesh->view_triangles[t].vertex_array = mesh->view_vertices;
   }
   if (show3daxes && !bigactualsales) {
-    project_point(m, xaxis3dend[0], xaxis3dend[1], xaxis3dend[2], xaxis3dendout);
-    project_point(m, yaxis3dend[0], yaxis3dend[1], yaxis3dend[2], yaxis3dendout);
-    project_point(m, zaxis3dend[0], zaxis3dend[1], zaxis3dend[2], zaxis3dendout);
-    project_point(m, Origin[0], Origin[1], Origin[2], Originout);
+    project_point(m, xaxis3dend, xaxis3dendout);
+    project_point(m, yaxis3dend, yaxis3dendout);
+    project_point(m, zaxis3dend, zaxis3dendout);
+    project_point(m, Origin, Originout);
   }
 }
 
@@ -256,27 +264,16 @@ void foursome(BITMAP* bitmap, const MeshVertex* P, const MeshVertex* Q, const Me
   if (!bitmap || !finite_corner(P) || !finite_corner(Q) || !finite_corner(R)) return;
   // Light direction from the centroid.
   const float third = 0.33333334f;
-  float lx = light_pos[0] - (P->x + Q->x + R->x) * third;
-  float ly = light_pos[1] - (P->y + Q->y + R->y) * third;
-  float lz = light_pos[2] - (P->z + Q->z + R->z) * third;
-  const float llen = std::sqrt(lx * lx + ly * ly + lz * lz);
+  const vec3 p = position_of(*P), q = position_of(*Q), r = position_of(*R);
+  const vec3 light{light_pos[0], light_pos[1], light_pos[2]};
+  const vec3 l = light - (p + q + r) * third;
+  const float llen = length(l);
   // Normal on the projected coordinates.
-  const float ux = Q->x - P->x, uy = Q->y - P->y, uz = Q->z - P->z;
-  const float vx = R->x - P->x, vy = R->y - P->y, vz = R->z - P->z;
-  float nx = uy * vz - uz * vy;
-  float ny = uz * vx - ux * vz;
-  float nz = ux * vy - uy * vx;
-  const float nlen = std::sqrt(nx * nx + ny * ny + nz * nz);
+  const vec3 n = cross(q - p, r - p);
+  const float nlen = length(n);
   float d = NAN;  // no normal (or no light direction): the bottom colour
-  if (nlen > 0.0f && llen > 0.0f && std::isfinite(nlen) && std::isfinite(llen)) {
-    lx /= llen;
-    ly /= llen;
-    lz /= llen;
-    nx /= nlen;
-    ny /= nlen;
-    nz /= nlen;
-    d = nx * lx + ny * ly + nz * lz;
-  }
+  if (nlen > 0.0f && llen > 0.0f && std::isfinite(nlen) && std::isfinite(llen))
+    d = dot(n / nlen, l / llen);
   const int c = game_view_shade(d);
 
   V3D_f a = {clamp_coord(P->x), clamp_coord(P->y), clamp_coord(P->z), 0.0f, 0.0f, c};

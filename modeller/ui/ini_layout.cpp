@@ -7,7 +7,8 @@
 
 #include "core/screen_modes.h"
 #include "host/dos_paths.h"
-#include "modeller/ui/modeller_ui.h"
+#include "modeller/ui/layout.h"
+#include "modeller/ui/modeller_dialog.h"
 
 int SCREENWIDE = 0, SCREENHIGH = 0;
 int VIEWS_WIDTH = 0, VIEWS_HEIGHT = 0;

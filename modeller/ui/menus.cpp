@@ -9,7 +9,12 @@
 #include "modeller/mesh/orientation.h"
 #include "modeller/mesh/selection.h"
 #include "modeller/mesh/tri_files.h"
-#include "modeller/ui/modeller_ui.h"
+#include "modeller/ui/commands.h"
+#include "modeller/ui/layout.h"
+#include "modeller/ui/menus.h"
+#include "modeller/ui/modeller_dialog.h"
+#include "modeller/ui/parameter_dialogs.h"
+#include "modeller/ui/view_panes.h"
 #include "platform/palettes.h"
 
 namespace {
@@ -70,7 +75,7 @@ MENU file_menu[] = {
     {T(""), nullptr, nullptr, 0, nullptr},
     {T("Save &As"), save_triangles_as, nullptr, 0, nullptr},
     {T(""), nullptr, nullptr, 0, nullptr},
-    {T("&Get back, maybe"), do_get_undo_cmd, nullptr, 0, nullptr},
+    {T("&Get back, maybe"), do_get_undo, nullptr, 0, nullptr},
     {T(""), nullptr, nullptr, 0, nullptr},
     {T("&Quit"), quit_entry, nullptr, 0, nullptr},
     {nullptr, nullptr, nullptr, 0, nullptr},

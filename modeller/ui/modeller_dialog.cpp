@@ -16,7 +16,12 @@
 #include "modeller/mesh/mouse_pointers.h"
 #include "modeller/mesh/orientation.h"
 #include "modeller/mesh/selection.h"
-#include "modeller/ui/modeller_ui.h"
+#include "modeller/ui/commands.h"
+#include "modeller/ui/layout.h"
+#include "modeller/ui/menus.h"
+#include "modeller/ui/modeller_dialog.h"
+#include "modeller/ui/parameter_dialogs.h"
+#include "modeller/ui/view_panes.h"
 
 DIALOG modeller[kModellerItems + 1];
 

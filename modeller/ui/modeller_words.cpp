@@ -6,7 +6,8 @@
 #include "core/screen_modes.h"
 #include "core/word_registry.h"
 #include "modeller/mesh/mesh_globals.h"
-#include "modeller/ui/modeller_ui.h"
+#include "modeller/ui/layout.h"
+#include "modeller/ui/modeller_dialog.h"
 #include "platform/console_words.h"
 #include "platform/palettes.h"
 

@@ -5,15 +5,19 @@
 #include "modeller/ui/operation_dialogs.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
+#include <utility>
 
 #include "host/allegro_glue.h"
 #include "modeller/mesh/meld.h"
-#include "modeller/ui/modeller_ui.h"
+#include "modeller/ui/modeller_dialog.h"
+#include "modeller/ui/parameter_dialogs.h"
 
 float snapval = 10.0f;
 int snapx_p = 1, snapy_p = 1, snapz_p = 1;
@@ -163,175 +167,79 @@ void read_vector(char* const fields[3], float v[3], bool negate_y) {
   v[2] = read_field(fields[2]);
 }
 
-// ---- snap ----
+// The texts, the dialog arrays and what each dialog reads and writes beside
+// its slider.
 char snapvalstring[kBuf];
 DIALOG snap_dialog[11];
-float snap_entry;
-int snapvalslidercallback(void*, int p) {
-  snapval = snap_slider_move(p);
-  slider_moved(snap_dialog, "%3.1f", snapval, snapvalstring);
-  return 0;
-}
 void open_snap() {
-  snap_entry = snapval;
-  put(snapvalstring, "%1.1f", snapval);
-  snap_dialog[2].d2 = snap_slider_open(snapval);
   set_check(snap_dialog[4], snapx_p);
   set_check(snap_dialog[5], snapy_p);
   set_check(snap_dialog[6], snapz_p);
 }
-int close_snap(int closed_by) {
-  if (closed_by == 9) {
-    snapval = snap_entry;
-    return 0;
-  }
+void read_snap() {
   snapx_p = checked(snap_dialog[4]);
   snapy_p = checked(snap_dialog[5]);
   snapz_p = checked(snap_dialog[6]);
   snap_selected_p = checked(snap_dialog[7]);
-  return 1;
 }
 
-// ---- roughen ----
+// roughen
 char perturbingstring[kBuf];
 DIALOG perturb_dialog[8];
-float perturb_entry;
-int perturbingslidercallback(void*, int p) {
-  perturbing = perturb_slider_move(p);
-  slider_moved(perturb_dialog, "%1.3f", perturbing, perturbingstring);
-  return 0;
-}
-void open_perturb() {
-  perturb_entry = perturbing;
-  put(perturbingstring, "%1.3f", perturbing);
-  perturb_dialog[2].d2 = perturb_slider_open(perturbing);
-}
-int close_perturb(int closed_by) {
-  if (closed_by == 6) {
-    perturbing = perturb_entry;
-    return 0;
-  }
-  perturb_selected_p = checked(perturb_dialog[4]);
-  return 1;
-}
+void read_perturb() { perturb_selected_p = checked(perturb_dialog[4]); }
 
-// ---- reduce ----
 char reducestring[kBuf];
 DIALOG reduce_dialog[8];
-float reduce_entry;
-int reduceslidercallback(void*, int p) {
-  reducepercent = reduce_slider_move(p);
-  slider_moved(reduce_dialog, "%1.3f", reducepercent, reducestring);
-  return 0;
-}
-void open_reduce() {
-  reduce_entry = reducepercent;
-  put(reducestring, "%1.3f", reducepercent);
-  reduce_dialog[2].d2 = reduce_slider_open(reducepercent);
-}
-int close_reduce(int closed_by) {
-  if (closed_by == 6) {
-    reducepercent = reduce_entry;
-    return 0;
-  }
-  reduce_selected_p = checked(reduce_dialog[4]);
-  return 1;
-}
+void read_reduce() { reduce_selected_p = checked(reduce_dialog[4]); }
 
-// ---- wave ----
 char wavescalestring[kBuf], wavefrequencystring[kBuf], wavephasestring[kBuf];
 DIALOG wave_dialog[12];
-float wave_entry;
-int wavescaleslidercallback(void*, int p) {
-  wave_scale = wave_slider_move(p);
-  slider_moved(wave_dialog, "%1.3f", wave_scale, wavescalestring);
-  return 0;
-}
 void open_wave() {
-  wave_entry = wave_scale;
-  put(wavescalestring, "%1.3f", wave_scale);
   put(wavefrequencystring, "%1.3f", wave_frequency);
   put(wavephasestring, "%1.1f", wave_phase);
-  wave_dialog[2].d2 = wave_slider_open(wave_scale);
 }
-int close_wave(int closed_by) {
-  if (closed_by == 10) {
-    wave_scale = wave_entry;
-    return 0;
-  }
+void read_wave() {
   wave_frequency = read_field(wavefrequencystring);
   wave_phase = read_field(wavephasestring);
   wave_selected_p = checked(wave_dialog[8]);
-  return 1;
 }
 
-// ---- ripples ----
 char ripplescalestring[kBuf];
 char rippleaxisxstring[kBuf], rippleaxisystring[kBuf], rippleaxiszstring[kBuf];
 char ripplefrequencystring[kBuf], ripplephasestring[kBuf];
 char* const ripple_axis_fields[3] = {rippleaxisxstring, rippleaxisystring, rippleaxiszstring};
 DIALOG ripple_dialog[19];
-float ripple_entry;
-int ripplescaleslidercallback(void*, int p) {
-  ripple_scale = ripple_slider_move(p);
-  slider_moved(ripple_dialog, "%1.3f", ripple_scale, ripplescalestring);
-  return 0;
-}
 void open_ripple() {
-  ripple_entry = ripple_scale;
-  put(ripplescalestring, "%1.3f", ripple_scale);
   put_vector(ripple_axis_fields, ripple_axis, true);
   put(ripplefrequencystring, "%1.1f", ripple_frequency);
   put(ripplephasestring, "%1.1f", ripple_phase);
-  ripple_dialog[2].d2 = ripple_slider_open(ripple_scale);
 }
-int close_ripple(int closed_by) {
-  if (closed_by == 17) {
-    ripple_scale = ripple_entry;
-    return 0;
-  }
+void read_ripple() {
   read_vector(ripple_axis_fields, ripple_axis, true);
   ripple_frequency = read_field(ripplefrequencystring);
   ripple_phase = read_field(ripplephasestring);
   ripple_selected_p = checked(ripple_dialog[15]);
-  return 1;
 }
 
-// ---- twist ----
-// The slider opens at (5 + angle) x 9.9 and a move sets p x 10/99, so the
-// opening place and the angle do not agree; the text shows the angle.
+// The twist slider opens at (5 + angle) x 9.9 and a move sets p x 10/99, so
+// the opening place and the angle do not agree; the text shows the angle.
 char twistanglestring[kBuf];
 char twistcenterxstring[kBuf], twistcenterystring[kBuf], twistcenterzstring[kBuf];
 char twistaxisxstring[kBuf], twistaxisystring[kBuf], twistaxiszstring[kBuf];
 char* const twist_center_fields[3] = {twistcenterxstring, twistcenterystring, twistcenterzstring};
 char* const twist_axis_fields[3] = {twistaxisxstring, twistaxisystring, twistaxiszstring};
 DIALOG twist_dialog[20];
-float twist_entry;
-int twistangleslidercallback(void*, int p) {
-  twist_angle = twist_slider_move(p);
-  slider_moved(twist_dialog, "%1.3f", twist_angle, twistanglestring);
-  return 0;
-}
 void open_twist() {
-  twist_entry = twist_angle;
-  put(twistanglestring, "%1.3f", twist_angle);
   put_vector(twist_center_fields, twist_center, true);
   put_vector(twist_axis_fields, twist_axis, false);
-  twist_dialog[2].d2 = twist_slider_open(twist_angle);
 }
-int close_twist(int closed_by) {
-  if (closed_by == 18) {
-    twist_angle = twist_entry;
-    return 0;
-  }
+void read_twist() {
   read_vector(twist_center_fields, twist_center, true);
   twist_about_axis_p = checked(twist_dialog[11]);
   read_vector(twist_axis_fields, twist_axis, false);
   twist_selected_p = checked(twist_dialog[16]);
-  return 1;
 }
 
-// ---- bend ----
 char bendanglestring[kBuf];
 char bendpoint1xstring[kBuf], bendpoint1ystring[kBuf], bendpoint1zstring[kBuf];
 char bendpoint2xstring[kBuf], bendpoint2ystring[kBuf], bendpoint2zstring[kBuf];
@@ -341,33 +249,19 @@ char* const bend_point2_fields[3] = {bendpoint2xstring, bendpoint2ystring, bendp
 char* const bend_direction_fields[3] = {benddirectionxstring, benddirectionystring,
                                         benddirectionzstring};
 DIALOG bend_dialog[23];
-float bend_entry;
-int bendangleslidercallback(void*, int p) {
-  bend_angle = bend_slider_move(p);
-  slider_moved(bend_dialog, "%1.3f", bend_angle, bendanglestring);
-  return 0;
-}
 void open_bend() {
-  bend_entry = bend_angle;
-  put(bendanglestring, "%1.3f", bend_angle);
   put_vector(bend_point1_fields, bend_point1, true);
   put_vector(bend_point2_fields, bend_point2, true);
   put_vector(bend_direction_fields, bend_direction, true);
-  bend_dialog[2].d2 = bend_slider_open(bend_angle);
 }
-int close_bend(int closed_by) {
-  if (closed_by == 21) {
-    bend_angle = bend_entry;
-    return 0;
-  }
+void read_bend() {
   read_vector(bend_point1_fields, bend_point1, true);
   read_vector(bend_point2_fields, bend_point2, true);
   read_vector(bend_direction_fields, bend_direction, true);
   bend_selected_p = checked(bend_dialog[19]);
-  return 1;
 }
 
-// ---- repulsive point (no slider, nothing restored on BACK) ----
+// The repulsive point: no slider, so BACK has nothing to put back.
 char aroundpointxstring[kBuf], aroundpointystring[kBuf], aroundpointzstring[kBuf];
 char aroundpointcstring[kBuf], aroundpointexpmultstring[kBuf], aroundpointgexpstring[kBuf];
 char* const around_point_fields[3] = {aroundpointxstring, aroundpointystring, aroundpointzstring};
@@ -378,123 +272,138 @@ void open_around_point() {
   put(aroundpointexpmultstring, "%1.4f", around_point_expmult);
   put(aroundpointgexpstring, "%1.2f", around_point_gauss_exp);
 }
-int close_around_point(int closed_by) {
-  if (closed_by == 17) return 0;
+void read_around_point() {
   read_vector(around_point_fields, around_point, true);
   around_point_c = read_field(aroundpointcstring);
   around_point_expmult = std::fabs(read_field(aroundpointexpmultstring));
   around_point_gauss_exp = read_field(aroundpointgexpstring);
   aroundpoint_selected_p = checked(around_point_dialog[15]);
-  return 1;
 }
 
-// ---- smoothing ----
 char smoothingstring[kBuf];
 DIALOG smoothing_dialog[9];
-float smoothing_entry;
-int smoothingslidercallback(void*, int p) {
-  smoothing = smoothing_slider_move(p);
-  slider_moved(smoothing_dialog, "%1.3f", smoothing, smoothingstring);
-  return 0;
-}
-void open_smoothing() {
-  smoothing_entry = smoothing;
-  put(smoothingstring, "%1.3f", smoothing);
-  smoothing_dialog[2].d2 = smoothing_slider_open(smoothing);
-  set_check(smoothing_dialog[4], smoothingavg);
-}
-int close_smoothing(int closed_by) {
-  if (closed_by == 7) {
-    smoothing = smoothing_entry;
-    return 0;
-  }
+void open_smoothing() { set_check(smoothing_dialog[4], smoothingavg); }
+void read_smoothing() {
   smoothingavg = checked(smoothing_dialog[4]);
   smooth_selected_p = checked(smoothing_dialog[5]);
-  return 1;
 }
 
-// ---- meld of coincident vertices ----
 char coincidentepsilonstring[kBuf];
 DIALOG meld_coincident_dialog[8];
-float meld_entry;
-int coincidentepilonslidercallback(void*, int p) {
-  coincident_epsilon = meld_slider_move(p);
-  slider_moved(meld_coincident_dialog, "%1.3f", coincident_epsilon, coincidentepsilonstring);
-  return 0;
-}
-void open_meld() {
-  meld_entry = coincident_epsilon;
-  put(coincidentepsilonstring, "%1.3f", coincident_epsilon);
-  meld_coincident_dialog[2].d2 = meld_slider_open(coincident_epsilon);
-}
-int close_meld(int closed_by) {
-  if (closed_by == 6) {
-    coincident_epsilon = meld_entry;
-    return 0;
-  }
-  meld_coincident_selected_p = checked(meld_coincident_dialog[4]);
-  return 1;
-}
+void read_meld() { meld_coincident_selected_p = checked(meld_coincident_dialog[4]); }
 
-// ---- divide ----
 DIALOG divide_dialog[5];
-void open_divide() {}
-int close_divide(int closed_by) {
-  if (closed_by == 3) return 0;
-  divide_selected_p = checked(divide_dialog[1]);
-  return 1;
-}
+void read_divide() { divide_selected_p = checked(divide_dialog[1]); }
 
-// ---- pull: "Max edges" is read back on every close ----
+// The pull dialog's text shows 1000 x pull_a; "Max edges" is read back on
+// every close, BACK included.
 char pullastring[kBuf];
 char maxnedgestring[kBuf];
 DIALOG pull_dialog[9];
-float pull_entry;
-int pullaslidercallback(void*, int p) {
-  pull_a = pull_slider_move(p);
-  slider_moved(pull_dialog, "%1.3f", 1000.0f * pull_a, pullastring);
-  return 0;
-}
-void open_pull() {
-  pull_entry = pull_a;
-  put(pullastring, "%1.3f", 1000.0f * pull_a);
-  std::snprintf(maxnedgestring, kBuf, "%d", maxnedge);
-  pull_dialog[2].d2 = pull_slider_open(pull_a);
-}
-int close_pull(int closed_by) {
-  const bool back = closed_by == 7;
-  if (back) pull_a = pull_entry;
+void open_pull() { std::snprintf(maxnedgestring, kBuf, "%d", maxnedge); }
+void read_pull() {
   const long n = std::strtol(maxnedgestring, nullptr, 10);
   // The absolute value of the integer typed, kept inside int.
   maxnedge = static_cast<int>(std::min(std::labs(std::max(n, -2147483647L)), 2147483647L));
+}
+
+// One parameter dialog as a row. With a slider (item 2, its text item 3):
+// opening notes the slider's value, writes it into the text with
+// open_format and sets the slider's place; a move sets the value and writes
+// it with move_format; BACK puts the noted value back. The text shows the
+// value times shown_scale.
+struct DialogRow {
+  const char* name;
+  DIALOG* items;
+  int back_item;
+  float* value;  // null: no slider
+  char* text;
+  const char* open_format;
+  const char* move_format;
+  float shown_scale;
+  int (*slider_open)(float);
+  float (*slider_move)(int);
+  void (*open_rest)();    // the other fields and check boxes, or null
+  void (*read_fields)();  // read back on ON and Esc
+  bool read_on_back;      // read_fields also on BACK
+  float entry;            // the slider's value on opening
+};
+
+DialogRow kRows[] = {
+    {"snap_dialog", snap_dialog, 9, &snapval, snapvalstring, "%1.1f", "%3.1f", 1.0f,
+     snap_slider_open, snap_slider_move, open_snap, read_snap, false, 0},
+    {"perturb_dialog", perturb_dialog, 6, &perturbing, perturbingstring, "%1.3f", "%1.3f", 1.0f,
+     perturb_slider_open, perturb_slider_move, nullptr, read_perturb, false, 0},
+    {"reduce_dialog", reduce_dialog, 6, &reducepercent, reducestring, "%1.3f", "%1.3f", 1.0f,
+     reduce_slider_open, reduce_slider_move, nullptr, read_reduce, false, 0},
+    {"wave_dialog", wave_dialog, 10, &wave_scale, wavescalestring, "%1.3f", "%1.3f", 1.0f,
+     wave_slider_open, wave_slider_move, open_wave, read_wave, false, 0},
+    {"ripple_dialog", ripple_dialog, 17, &ripple_scale, ripplescalestring, "%1.3f", "%1.3f", 1.0f,
+     ripple_slider_open, ripple_slider_move, open_ripple, read_ripple, false, 0},
+    {"twist_dialog", twist_dialog, 18, &twist_angle, twistanglestring, "%1.3f", "%1.3f", 1.0f,
+     twist_slider_open, twist_slider_move, open_twist, read_twist, false, 0},
+    {"bend_dialog", bend_dialog, 21, &bend_angle, bendanglestring, "%1.3f", "%1.3f", 1.0f,
+     bend_slider_open, bend_slider_move, open_bend, read_bend, false, 0},
+    {"around_point_dialog", around_point_dialog, 17, nullptr, nullptr, nullptr, nullptr, 1.0f,
+     nullptr, nullptr, open_around_point, read_around_point, false, 0},
+    {"smoothing_dialog", smoothing_dialog, 7, &smoothing, smoothingstring, "%1.3f", "%1.3f", 1.0f,
+     smoothing_slider_open, smoothing_slider_move, open_smoothing, read_smoothing, false, 0},
+    {"meld_coincident_dialog", meld_coincident_dialog, 6, &coincident_epsilon,
+     coincidentepsilonstring, "%1.3f", "%1.3f", 1.0f, meld_slider_open, meld_slider_move, nullptr,
+     read_meld, false, 0},
+    {"divide_dialog", divide_dialog, 3, nullptr, nullptr, nullptr, nullptr, 1.0f, nullptr, nullptr,
+     nullptr, read_divide, false, 0},
+    {"pull_dialog", pull_dialog, 7, &pull_a, pullastring, "%1.3f", "%1.3f", 1000.0f,
+     pull_slider_open, pull_slider_move, open_pull, read_pull, true, 0},
+};
+
+// The slider's callback; the slider item carries its row in dp3.
+int row_slider_moved(void* dp3, int p) {
+  DialogRow& row = *static_cast<DialogRow*>(dp3);
+  *row.value = row.slider_move(p);
+  slider_moved(row.items, row.move_format, row.shown_scale * *row.value, row.text);
+  return 0;
+}
+
+void open_row(DialogRow& row) {
+  if (row.value) {
+    row.entry = *row.value;
+    put(row.text, row.open_format, row.shown_scale * *row.value);
+    row.items[2].d2 = row.slider_open(*row.value);
+  }
+  if (row.open_rest) row.open_rest();
+}
+
+int close_row(DialogRow& row, int closed_by) {
+  const bool back = closed_by == row.back_item;
+  if (back && row.value) *row.value = row.entry;
+  if (!back || row.read_on_back) row.read_fields();
   return back ? 0 : 1;
 }
 
 void build_dialogs() {
   fill(snap_dialog,
-       {box(180, 150), text(10, 22, "Snap to nearest:"),
-        slider(10, 32, 120, 10, snapvalslidercallback), text(70, 44, snapvalstring, 60, 10),
-        check(10, 64, 30, 10, 'x', "X"), check(50, 64, 30, 10, 'y', "Y"),
-        check(90, 64, 30, 10, 'z', "Z"), check(10, 90, 170, 12, 's', "snap only Selected"),
-        on_button(10, 120), back_button(40, 120), kEnd});
-  fill(perturb_dialog,
-       {box(150, 130), text(10, 22, "Roughening:"),
-        slider(10, 32, 110, 10, perturbingslidercallback), text(70, 44, perturbingstring, 60, 10),
-        check(10, 70, 150, 12, 's', "only Selected"), on_button(10, 100), back_button(40, 100),
+       {box(180, 150), text(10, 22, "Snap to nearest:"), slider(10, 32, 120, 10, row_slider_moved),
+        text(70, 44, snapvalstring, 60, 10), check(10, 64, 30, 10, 'x', "X"),
+        check(50, 64, 30, 10, 'y', "Y"), check(90, 64, 30, 10, 'z', "Z"),
+        check(10, 90, 170, 12, 's', "snap only Selected"), on_button(10, 120), back_button(40, 120),
         kEnd});
+  fill(perturb_dialog,
+       {box(150, 130), text(10, 22, "Roughening:"), slider(10, 32, 110, 10, row_slider_moved),
+        text(70, 44, perturbingstring, 60, 10), check(10, 70, 150, 12, 's', "only Selected"),
+        on_button(10, 100), back_button(40, 100), kEnd});
   fill(reduce_dialog,
-       {box(240, 120), text(5, 22, "Unstable routine!"),
-        slider(10, 32, 110, 10, reduceslidercallback), text(70, 44, reducestring, 60, 10),
-        check(10, 60, 200, 12, 's', "apply only to Selected"), button(10, 90, 60, 13, try_text),
-        button(70, 90, 60, 0, back_text), kEnd});
+       {box(240, 120), text(5, 22, "Unstable routine!"), slider(10, 32, 110, 10, row_slider_moved),
+        text(70, 44, reducestring, 60, 10), check(10, 60, 200, 12, 's', "apply only to Selected"),
+        button(10, 90, 60, 13, try_text), button(70, 90, 60, 0, back_text), kEnd});
   fill(wave_dialog,
-       {box(260, 220), text(10, 22, "Amount:"), slider(10, 32, 120, 10, wavescaleslidercallback),
+       {box(260, 220), text(10, 22, "Amount:"), slider(10, 32, 120, 10, row_slider_moved),
         text(70, 44, wavescalestring, 60, 10), text(80, 76, "Freq"),
         edit8(80, 90, 64, wavefrequencystring), text(170, 76, "Phase"),
         edit8(170, 90, 50, wavephasestring), check(80, 130, 150, 12, 's', "only Selected"),
         on_button(10, 190), back_button(40, 190), kEnd});
   fill(ripple_dialog,
-       {box(260, 220), text(10, 22, "Amount:"), slider(10, 32, 120, 10, ripplescaleslidercallback),
+       {box(260, 220), text(10, 22, "Amount:"), slider(10, 32, 120, 10, row_slider_moved),
         text(70, 44, ripplescalestring, 60, 10), text(10, 90, "X:"), text(10, 106, "Y:"),
         text(10, 122, "Z:"), text(30, 76, "Axis"), edit8(30, 90, 50, rippleaxisxstring),
         edit8(30, 106, 50, rippleaxisystring), edit8(30, 122, 50, rippleaxiszstring),
@@ -503,7 +412,7 @@ void build_dialogs() {
         on_button(10, 190), back_button(40, 190), kEnd});
   fill(twist_dialog, {box(260, 220),
                       text(10, 22, "Angle:"),
-                      slider(10, 32, 120, 10, twistangleslidercallback),
+                      slider(10, 32, 120, 10, row_slider_moved),
                       text(70, 44, twistanglestring, 60, 10),
                       text(10, 90, "X:"),
                       text(10, 106, "Y:"),
@@ -523,7 +432,7 @@ void build_dialogs() {
                       kEnd});
   fill(bend_dialog, {box(260, 220),
                      text(10, 22, "Angle:"),
-                     slider(10, 32, 120, 10, bendangleslidercallback),
+                     slider(10, 32, 120, 10, row_slider_moved),
                      text(70, 44, bendanglestring, 60, 10),
                      text(10, 90, "X:"),
                      text(10, 106, "Y:"),
@@ -555,38 +464,38 @@ void build_dialogs() {
         on_button(10, 190), back_button(40, 190), kEnd});
   fill(
       smoothing_dialog,
-      {box(300, 150), text(10, 22, "smoothing:"), slider(10, 32, 110, 10, smoothingslidercallback),
+      {box(300, 150), text(10, 22, "smoothing:"), slider(10, 32, 110, 10, row_slider_moved),
        text(70, 44, smoothingstring, 60, 10), check(10, 64, 200, 12, 'a', "Average between marked"),
        check(10, 90, 280, 12, 's', "apply only to Selected component"), on_button(10, 120),
        back_button(40, 120), kEnd});
-  fill(meld_coincident_dialog, {box(180, 130), text(10, 22, "epsilon:"),
-                                slider(10, 32, 110, 10, coincidentepilonslidercallback),
-                                text(70, 44, coincidentepsilonstring, 60, 10),
-                                check(10, 70, 170, 12, 's', "only to Selected"), on_button(10, 100),
-                                back_button(40, 100), kEnd});
+  fill(meld_coincident_dialog,
+       {box(180, 130), text(10, 22, "epsilon:"), slider(10, 32, 110, 10, row_slider_moved),
+        text(70, 44, coincidentepsilonstring, 60, 10),
+        check(10, 70, 170, 12, 's', "only to Selected"), on_button(10, 100), back_button(40, 100),
+        kEnd});
   fill(divide_dialog, {box(240, 90), check(10, 30, 200, 12, 's', "apply only to Selected"),
                        on_button(10, 60), back_button(40, 60), kEnd});
-  fill(pull_dialog,
-       {box(200, 150), text(10, 22, "Pull fall-off rate:"),
-        slider(10, 32, 110, 10, pullaslidercallback), text(70, 44, pullastring, 60, 10),
-        text(50, 68, "Max edges"), edit(50, 82, 32, 12, 4, maxnedgestring), on_button(10, 120),
-        back_button(40, 120), kEnd});
+  fill(pull_dialog, {box(200, 150), text(10, 22, "Pull fall-off rate:"),
+                     slider(10, 32, 110, 10, row_slider_moved), text(70, 44, pullastring, 60, 10),
+                     text(50, 68, "Max edges"), edit(50, 82, 32, 12, 4, maxnedgestring),
+                     on_button(10, 120), back_button(40, 120), kEnd});
 }
 
-const ParameterDialog kDialogs[] = {
-    {"snap_dialog", snap_dialog, 9, open_snap, close_snap},
-    {"perturb_dialog", perturb_dialog, 6, open_perturb, close_perturb},
-    {"reduce_dialog", reduce_dialog, 6, open_reduce, close_reduce},
-    {"wave_dialog", wave_dialog, 10, open_wave, close_wave},
-    {"ripple_dialog", ripple_dialog, 17, open_ripple, close_ripple},
-    {"twist_dialog", twist_dialog, 18, open_twist, close_twist},
-    {"bend_dialog", bend_dialog, 21, open_bend, close_bend},
-    {"around_point_dialog", around_point_dialog, 17, open_around_point, close_around_point},
-    {"smoothing_dialog", smoothing_dialog, 7, open_smoothing, close_smoothing},
-    {"meld_coincident_dialog", meld_coincident_dialog, 6, open_meld, close_meld},
-    {"divide_dialog", divide_dialog, 3, open_divide, close_divide},
-    {"pull_dialog", pull_dialog, 7, open_pull, close_pull},
-};
+template <std::size_t I>
+void open_nth() {
+  open_row(kRows[I]);
+}
+template <std::size_t I>
+int close_nth(int closed_by) {
+  return close_row(kRows[I], closed_by);
+}
+
+template <std::size_t... I>
+constexpr std::array<ParameterDialog, sizeof...(I)> dialogs_of(std::index_sequence<I...>) {
+  return {{{kRows[I].name, kRows[I].items, kRows[I].back_item, open_nth<I>, close_nth<I>}...}};
+}
+const std::array<ParameterDialog, std::size(kRows)> kDialogs =
+    dialogs_of(std::make_index_sequence<std::size(kRows)>());
 
 // The dialogs are static: their check boxes keep their state between
 // openings, so they are built once.
@@ -595,6 +504,8 @@ void ensure_built() {
   if (built) return;
   built = true;
   build_dialogs();
+  for (DialogRow& row : kRows)
+    if (row.value) row.items[2].dp3 = &row;
 }
 
 int run(const char* name) {

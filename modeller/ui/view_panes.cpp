@@ -10,9 +10,14 @@
 #include "modeller/mesh/mesh_globals.h"
 #include "modeller/mesh/mesh_store.h"
 #include "modeller/mesh/selection.h"
+#include "modeller/ui/commands.h"
 #include "modeller/ui/flat_mouse_modes.h"
 #include "modeller/ui/game_view.h"
-#include "modeller/ui/modeller_ui.h"
+#include "modeller/ui/layout.h"
+#include "modeller/ui/menus.h"
+#include "modeller/ui/modeller_dialog.h"
+#include "modeller/ui/parameter_dialogs.h"
+#include "modeller/ui/view_panes.h"
 
 int mouse_mode_flat = 0;
 int mouse_mode_3d = 0;
@@ -40,10 +45,16 @@ BITMAP* pane_bitmap(int view) {
   return view == 1 ? xybmp : view == 2 ? zybmp : view == 3 ? xzbmp : nullptr;
 }
 
-void draw_mark(const DIALOG& d, int view) {
-  if (!d.dp2) return;
-  const int c = pane_centre(VIEWS_WIDTH);
-  draw_sprite(screen, static_cast<BITMAP*>(d.dp2), d.x + c - 7, d.y + c - (view == 3 ? 9 : 11));
+// A flat pane's picture in its bitmap: cleared, the pane's mark (index 0 of
+// it transparent) near the origin, and the wire view over it, so that the
+// mark never hides a pixel of the mesh.
+void draw_pane_picture(const DIALOG& d, BITMAP* b, int view) {
+  clear_to_color(b, 0);
+  if (d.dp2) {
+    const int c = pane_centre(VIEWS_WIDTH);
+    draw_sprite(b, static_cast<BITMAP*>(d.dp2), c - 7, c - (view == 3 ? 9 : 11));
+  }
+  draw_flat_wire_view(ananow, b, view);
 }
 
 void vertex_pixel(const MeshVertex& p, int view, int c, int* px, int* py) {
@@ -208,10 +219,8 @@ int incomeoncurrency(int msg, DIALOG* d, int) {
     if (view >= 1 && view <= 3) {
       BITMAP* b = static_cast<BITMAP*>(d->dp);
       if (bigactualsales || !b || !ananow) return D_O_K;
-      clear_to_color(b, 0);
-      draw_flat_wire_view(ananow, b, view);
+      draw_pane_picture(*d, b, view);
       blit(b, screen, 0, 0, d->x, d->y, d->w, d->h);
-      draw_mark(*d, view);
     } else if (view == 4) {
       draw_3d_picture();
       output_3d_pane();
@@ -227,12 +236,10 @@ void redraw_constructions() {
   for (int view = 1; view <= 3; ++view) {
     BITMAP* b = pane_bitmap(view);
     if (!b) continue;
-    clear_to_color(b, 0);
-    draw_flat_wire_view(ananow, b, view);
-    show_mouse(nullptr);
     const DIALOG& d = modeller[view];
+    draw_pane_picture(d, b, view);
+    show_mouse(nullptr);
     blit(b, screen, 0, 0, d.x, d.y, d.w, d.h);
-    draw_mark(d, view);
     show_mouse(screen);
   }
 }

@@ -1,13 +1,19 @@
-"""One modeller run under a private Xvfb, driven as a user would: the binary
-with its stdin a pipe, a platform root copied from the skeleton, the window
-found and focused, keys and clicks sent with xdotool, the screen read back
-from "dump.pcx" (Ctrl-Z) and the mesh from "undotri.txt" (Ctrl-W, Enter).
+"""One run of the binary under a private Xvfb, driven as a user would: its
+stdin a pipe, a platform root copied from the skeleton, the window found and
+focused, keys and clicks sent with xdotool; for the modeller the screen read
+back from "dump.pcx" (Ctrl-Z) and the mesh from "undotri.txt" (Ctrl-W,
+Enter).
 
     with ModellerRun(binary) as m:
         m.send("triang")
-        m.ready()
-        m.write_mesh(MESH); m.alt("m"); m.keys("g")
+        m.ready()                 # "MODELLER READY" on stderr, then focus
+        m.load_mesh(MESH)         # Alt-M g on "undotri.txt"
+        m.ctrl("e")
         tris = m.undo_section("triangles")
+        img = m.snap()            # palette indexes: px(img, x, y)
+
+Programs that open the window without the modeller (graph) call focus()
+once their own marker has come on stdout (wait_out).
 """
 
 import os
@@ -112,6 +118,13 @@ class ModellerRun:
     def send(self, line):
         self.session.send(line)
 
+    def finish(self, line, seconds=30):
+        """Sends the last line, ends stdin and waits for the run to end: its
+        exit status."""
+        self.session.send(line)
+        self.session.proc.stdin.close()
+        return self.session.proc.wait(timeout=seconds)
+
     def wait_out(self, marker, seconds=20.0):
         return self.session.wait("out", marker if isinstance(marker, bytes) else marker.encode(),
                                  seconds)
@@ -183,12 +196,19 @@ class ModellerRun:
         with open(os.path.join(self.folder, name), "w") as f:
             f.write(text)
 
+    def sync(self):
+        """Waits until the dialog has handled every key sent so far: the keys
+        are taken in order, so the dump of a Ctrl-Z sent now comes after
+        them. False when no dump came."""
+        return self.snap()[0] != 0
+
     def load_mesh(self, text):
         """The mesh in "undotri.txt" loaded with "&Get back, maybe" (Alt-M g);
-        the file is removed afterwards so a later save is seen."""
+        the file is removed once it has been read, so a later save is seen."""
         self.write_mesh(text)
         self.alt("m")
-        self.keys("g", pause=1.0)
+        self.keys("g")
+        self.sync()
         os.remove(self.undo)
 
     def save_undo(self):

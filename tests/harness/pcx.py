@@ -28,3 +28,13 @@ def read_pcx(path):
 def px(image, x, y):
     w, h, rows = image
     return rows[y][x] if 0 <= y < h and 0 <= x < w else None
+
+
+def read_pcx_palette(path):
+    """The 256 (r, g, b) entries at the end of a 256-colour PCX file, or None."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if len(data) < 769 or data[-769] != 0x0C:
+        return None
+    tail = data[-768:]
+    return [tuple(tail[i:i + 3]) for i in range(0, 768, 3)]

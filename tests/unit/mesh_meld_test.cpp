@@ -1,12 +1,15 @@
 // The melds: one vertex into another, the selection fused at its centre,
 // and the coincident melds with their tolerance, their Esc test and the
 // selection kept consistent.
+#include <algorithm>
 #include <array>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "modeller/mesh/meld.h"
 #include "modeller/mesh/selection.h"
+#include "tests/unit/mesh_oracle.h"
 #include "tests/unit/mesh_test_support.h"
 
 namespace {
@@ -117,6 +120,67 @@ TEST_F(MeshMeld, SelectedFirstEntryAbsorbsTheOthersInOrder) {
   EXPECT_EQ(positions_of(ananow), (std::vector<Pos>{{6, 0, 0}, {0, 6, 0}, {3, 3, 0}}));
   EXPECT_EQ(selection(), (std::vector<int>{2}));
   EXPECT_EQ(ananow->num_triangles, 0);
+}
+
+// The one-pass meld of the selection against the pair-by-pair loop, on
+// random meshes over few vertices (shared, repeated and degenerate
+// triangles, loose vertices) with random selections in random order, every
+// vertex selected among them, and a few selections with a repeated entry.
+TEST_F(MeshMeld, SelectedAtOnceMatchesThePairByPairLoop) {
+  struct State {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::array<int, 4>> triangles;
+    std::vector<int> selection;
+    int result;
+  };
+  std::mt19937 rng(2063);
+  for (int round = 0; round < 400; round++) {
+    const int nv = 3 + static_cast<int>(rng() % 28);
+    const int nt = static_cast<int>(rng() % 60);
+    const unsigned build_seed = static_cast<unsigned>(rng());
+    std::vector<int> sel;
+    for (int v = 0; v < nv; v++) sel.push_back(v);
+    std::shuffle(sel.begin(), sel.end(), rng);
+    if (round % 5 != 0) sel.resize(rng() % (nv + 1));  // every fifth: all of them
+    // Every seventh repeats an entry, which the store's add rule never
+    // does: the worker then melds pair by pair as well.
+    if (round % 7 == 3 && !sel.empty())
+      sel.insert(sel.begin() + static_cast<long>(rng() % (sel.size() + 1)),
+                 sel[rng() % sel.size()]);
+
+    auto run = [&](bool plain) {
+      use_live_mesh(64, 128, 8);
+      std::mt19937 build(build_seed);
+      mesh_oracle::fill_random(ananow, build, nv, nt);
+      for (int v = 0; v < nv; v++) {  // distinct places and some marks
+        ananow->vertices[v].z = 0.25f * static_cast<float>(build() % 16);
+        ananow->vertices[v].flags = static_cast<int>(build() % 2);
+      }
+      set_selection({});
+      for (int v : sel) unusual[num_selected++] = v;
+      const int r = plain ? mesh_oracle::meld_selected_vertices() : meld_selected_vertices();
+      State s{std::vector<MeshVertex>(ananow->vertices, ananow->vertices + ananow->num_vertices),
+              {},
+              selection(),
+              r};
+      for (int t = 0; t < ananow->num_triangles; t++) {
+        const MeshTriangle& tri = ananow->triangles[t];
+        s.triangles.push_back({tri.ia, tri.ib, tri.ic, tri.orient_flag});
+      }
+      return s;
+    };
+    const State plain = run(true);
+    const State fast = run(false);
+    ASSERT_EQ(fast.result, plain.result) << "round " << round;
+    ASSERT_EQ(fast.vertices.size(), plain.vertices.size()) << "round " << round;
+    for (size_t v = 0; v < plain.vertices.size(); v++) {
+      const MeshVertex &a = fast.vertices[v], &b = plain.vertices[v];
+      ASSERT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z && a.flags == b.flags)
+          << "round " << round << " vertex " << v;
+    }
+    ASSERT_EQ(fast.triangles, plain.triangles) << "round " << round;
+    ASSERT_EQ(fast.selection, plain.selection) << "round " << round;
+  }
 }
 
 TEST_F(MeshMeld, SelectedWithOneVertexDoesNothing) {

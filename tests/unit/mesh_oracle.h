@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "modeller/mesh/mesh_globals.h"
 #include "modeller/mesh/mesh_store.h"
 #include "modeller/mesh/orientation.h"
 
@@ -126,6 +127,91 @@ inline void fill_strip(Mesh* m, int n, bool joined) {
     new_triangle(m, n, n + 1, 0, 0);
     new_triangle(m, n + 1, 0, 1, 0);
   }
+}
+
+// The selection's add rule: appended unless selected or full.
+inline void add_to_selection(int v) {
+  for (int p = 0; p < num_selected; p++)
+    if (unusual[p] == v) return;
+  if (num_selected < unusual_alloc_size - 1) unusual[num_selected++] = v;
+}
+
+// Vertex gone melded into vertex keep of the live mesh: the selection
+// renumbered, the corners replaced and lowered, the vertex removed.
+inline void meld_vertex_pair(int keep, int gone) {
+  Mesh* m = ananow;
+  if (keep < 0 || gone < 0 || keep >= m->num_vertices || gone >= m->num_vertices) return;
+  if (keep == gone) {
+    for (int p = 0; p < num_selected; p++)
+      if (unusual[p] == gone) {
+        std::memmove(&unusual[p], &unusual[p + 1],
+                     sizeof(int) * static_cast<size_t>(num_selected - p - 1));
+        num_selected--;
+        add_to_selection(keep);
+        break;
+      }
+    return;
+  }
+  bool gone_selected = false;
+  int out = 0;
+  for (int p = 0; p < num_selected; p++) {
+    const int v = unusual[p];
+    if (v == gone) {
+      gone_selected = true;
+      continue;
+    }
+    unusual[out++] = v > gone ? v - 1 : v;
+  }
+  num_selected = out;
+  if (gone_selected) add_to_selection(keep > gone ? keep - 1 : keep);
+  for (int t = 0; t < m->num_triangles; t++) {
+    MeshTriangle& tri = m->triangles[t];
+    if (tri.ia == gone) tri.ia = keep;
+    if (tri.ib == gone) tri.ib = keep;
+    if (tri.ic == gone) tri.ic = keep;
+  }
+  for (int t = 0; t < m->num_triangles; t++) {
+    MeshTriangle& tri = m->triangles[t];
+    if (tri.ia > gone) tri.ia--;
+    if (tri.ib > gone) tri.ib--;
+    if (tri.ic > gone) tri.ic--;
+  }
+  std::memmove(&m->vertices[gone], &m->vertices[gone + 1],
+               sizeof(MeshVertex) * static_cast<size_t>(m->num_vertices - gone - 1));
+  m->num_vertices--;
+  // The store's indexed form (checked against the scan above elsewhere),
+  // so that the loop runs as it did in the modeller.
+  ::remove_duplicate_triangles(m);
+}
+
+// "Meld selected" the plain way: the centre of gravity, then the second
+// entry melded into the first until one is left.
+inline int meld_selected_vertices() {
+  Mesh* m = ananow;
+  if (!m || num_selected < 2) return 0;
+  float gx = 0, gy = 0, gz = 0;
+  for (int p = 0; p < num_selected; p++) {
+    const MeshVertex& v = m->vertices[unusual[p]];
+    gx += v.x;
+    gy += v.y;
+    gz += v.z;
+  }
+  const float inv = 1.0f / static_cast<float>(num_selected);
+  gx *= inv;
+  gy *= inv;
+  gz *= inv;
+  while (num_selected > 1) {
+    const int before = num_selected;
+    mesh_oracle::meld_vertex_pair(unusual[0], unusual[1]);
+    if (num_selected >= before) break;
+  }
+  if (num_selected >= 1 && unusual[0] >= 0 && unusual[0] < m->num_vertices) {
+    MeshVertex& v = m->vertices[unusual[0]];
+    v.x = gx;
+    v.y = gy;
+    v.z = gz;
+  }
+  return 1;
 }
 
 }  // namespace mesh_oracle

@@ -92,21 +92,12 @@ TEST_F(MeshOrientation, ReverseSelectedNeedsAllThreeCorners) {
   add_triangles({{0, 1, 2}, {1, 2, 3}, {2, 3, 4}});
   ananow->triangles[0].orient_flag = 1;
   set_selection({2, 1});  // an edge only: nothing
-  EXPECT_EQ(do_reverse_selected(), kDialogOk);
+  reverse_selected();
   EXPECT_EQ(triangles_of(ananow), (Tris{{0, 1, 2}, {1, 2, 3}, {2, 3, 4}}));
-  EXPECT_EQ(hooks.rec.events, (Events{"redraw_constructions", "redraw_3d_pane"}));
   set_selection({3, 0, 1, 2});
-  do_reverse_selected();
+  reverse_selected();
   EXPECT_EQ(triangles_of(ananow), (Tris{{2, 1, 0}, {3, 2, 1}, {2, 3, 4}}));
   EXPECT_EQ(flags_of(ananow), (Flags{1, 0, 0}));
-}
-
-TEST_F(MeshOrientation, TryOrientCommandShowsTheBusyPointer) {
-  add_triangles({{0, 1, 2}, {1, 2, 3}});
-  EXPECT_EQ(do_try_orient(), kDialogOk);
-  EXPECT_EQ(triangles_of(ananow), (Tris{{0, 1, 2}, {3, 2, 1}}));
-  EXPECT_EQ(hooks.rec.events, (Events{"install_timer", "set_sprite", "remove_timer", "set_sprite",
-                                      "redraw_3d_pane"}));
 }
 
 TEST(MeshNormals, TriangleNormals) {

@@ -39,53 +39,45 @@ TEST_F(MeshSelection, AnAddToAFullSelectionIsIgnored) {
   add_to_selected(1, 0);
   add_to_selected(2, 0);
   EXPECT_EQ(selection(), (Sel{0, 1}));
-  do_select_all();
+  select_all_vertices();
   EXPECT_EQ(selection(), (Sel{0, 1}));
-  do_invert_selection();
+  invert_selection();
   EXPECT_EQ(selection(), (Sel{2, 3}));
   unusual_alloc_size = saved;
 }
 
-TEST_F(MeshSelection, SelectAllInvertAndUnselectWithTheirRefresh) {
+TEST_F(MeshSelection, SelectAllInvertAndUnselect) {
   vertices_at(4);
-  const Events three{"update_numbers", "redraw_constructions", "showalltheitems"};
-  EXPECT_EQ(do_select_all(), kDialogOk);
+  set_selection({2});
+  select_all_vertices();
   EXPECT_EQ(selection(), (Sel{0, 1, 2, 3}));
-  EXPECT_EQ(hooks.rec.events, three);
-  do_invert_selection();
+  invert_selection();
   EXPECT_EQ(selection(), Sel{});
-  do_invert_selection();
+  invert_selection();
   EXPECT_EQ(selection(), (Sel{0, 1, 2, 3}));
   set_selection({2, 0});
-  do_invert_selection();
+  invert_selection();
   EXPECT_EQ(selection(), (Sel{1, 3}));
-  hooks.rec.events.clear();
-  do_unselect_all();
+  unselect_all_vertices();
   EXPECT_EQ(num_selected, 0);
-  EXPECT_EQ(hooks.rec.events, three);
 }
 
 TEST_F(MeshSelection, TabMovesEveryEntryToTheNeighbouringVertex) {
   vertices_at(5);
   set_selection({4, 0});
-  tabbedshiftselected();
+  EXPECT_TRUE(shift_selection(false));
   EXPECT_EQ(selection(), (Sel{0, 1}));
-  EXPECT_EQ(hooks.rec.events, Events{"redraw_constructions"});
   set_selection({4, 0});
-  hooks.rec.shift = true;
-  tabbedshiftselected();
+  EXPECT_TRUE(shift_selection(true));
   EXPECT_EQ(selection(), (Sel{3, 4}));
 
-  hooks.rec.events.clear();
   set_selection({});
-  tabbedshiftselected();
-  EXPECT_TRUE(hooks.rec.events.empty());
+  EXPECT_FALSE(shift_selection(false));
 
   // Without vertices nothing changes (and nothing is divided by zero).
   ananow->num_vertices = 0;
   set_selection({2});
-  hooks.rec.shift = false;
-  tabbedshiftselected();
+  EXPECT_FALSE(shift_selection(false));
   EXPECT_EQ(selection(), (Sel{2}));
 }
 
@@ -93,17 +85,16 @@ TEST_F(MeshSelection, MarksOnSelectedVertices) {
   vertices_at(4);
   ananow->vertices[1].flags = 2;
   set_selection({1, 3});
-  do_mark_selected();
+  mark_selected(kVertexMarked, '|');
   EXPECT_EQ(ananow->vertices[1].flags, 3);
   EXPECT_EQ(ananow->vertices[3].flags, 1);
   EXPECT_EQ(ananow->vertices[0].flags, 0);
   set_selection({1});
-  do_unmark_selected();
+  mark_selected(~kVertexMarked, '&');
   EXPECT_EQ(ananow->vertices[1].flags, 2);
   EXPECT_EQ(ananow->vertices[3].flags, 1);
   EXPECT_EQ(mark_selected(4, '+'), 1);  // an unknown operation changes nothing
   EXPECT_EQ(ananow->vertices[1].flags, 2);
-  EXPECT_EQ(hooks.rec.events, (Events{"redraw_constructions", "redraw_constructions"}));
 }
 
 TEST_F(MeshSelection, PickRuleHasItsCentreOneUnitRightAndDown) {

@@ -397,7 +397,7 @@ TEST_F(MeshTriFiles, UndoRestoresMeshSelectionAndMarks) {
   ananow->scale = 9;
   ananow->drz = 3;
   hooks.rec.events.clear();
-  EXPECT_EQ(do_get_undo(), 0);
+  EXPECT_EQ(read_undo_file(), 0);
   EXPECT_EQ(ananow->num_vertices, 4);
   EXPECT_EQ(triangles_of(ananow), (Tris{{0, 1, 2}, {2, 1, 3}}));
   EXPECT_EQ(selection(), (Sel{3, 0}));
@@ -406,35 +406,8 @@ TEST_F(MeshTriFiles, UndoRestoresMeshSelectionAndMarks) {
   EXPECT_EQ((std::array<float, 3>{ananow->x, ananow->z, ananow->scale}),
             (std::array<float, 3>{0, 400, 1.5f}));
   EXPECT_FLOAT_EQ(ananow->drz, 0.0f);
-  EXPECT_TRUE(hooks.rec.alerts.empty());
   EXPECT_EQ(hooks.rec.events,
-            (Events{"install_timer", "set_sprite", "remove_timer", "set_sprite", "showalltheitems",
-                    "update_numbers", "redraw_constructions", "redraw_3d_pane"}));
+            (Events{"install_timer", "set_sprite", "remove_timer", "set_sprite"}));
   ASSERT_EQ(save_TRI_triangle_mesh(ananow, "again.tri", 3), 0);
   EXPECT_EQ(ScratchFolder::read("again.tri"), saved);
-}
-
-TEST_F(MeshTriFiles, UndoAlerts) {
-  struct {
-    const char* name;
-    const char* file;  // null: no undo file
-    const char* alert;
-    int vertices;
-  } cases[] = {{"no undo file", nullptr, "???mesh size", 0},
-               {"a number that names nothing", "vert\n0 0 0\ntria\n0 1 2\n", "???mesh", 1},
-               {"too many vertices", "vert\n0 0 0\n0 0 0\n0 0 0\n", "???mesh size", 2}};
-  for (const auto& c : cases) {
-    use_live_mesh(3, 10, 10);
-    add_vertices({{1, 1, 1}});
-    set_selection({0});
-    std::remove(kUndoFileName);
-    if (c.file) ScratchFolder::write(kUndoFileName, c.file);
-    hooks.rec.alerts.clear();
-    do_get_undo();
-    EXPECT_EQ(ananow->num_vertices, c.vertices) << c.name;
-    EXPECT_EQ(num_selected, 0) << c.name;
-    ASSERT_EQ(hooks.rec.alerts.size(), 1u) << c.name;
-    EXPECT_EQ(hooks.rec.alerts[0].s1, c.alert) << c.name;
-    EXPECT_EQ(hooks.rec.alerts[0].b1, "ON") << c.name;
-  }
 }

@@ -1,0 +1,54 @@
+// The commands on the live mesh, run without a display: their busy pointer
+// and their alerts (the refreshes draw nothing without a screen).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "mesh_test_support.h"
+#include "modeller/mesh/tri_files.h"
+#include "modeller/ui/commands.h"
+
+using mesh_test::LiveMeshTest;
+using mesh_test::ScratchFolder;
+using mesh_test::triangles_of;
+using Tris = std::vector<std::array<int, 3>>;
+using Events = std::vector<std::string>;
+
+class ModellerMeshCommands : public LiveMeshTest {
+ protected:
+  ScratchFolder folder;
+};
+
+TEST_F(ModellerMeshCommands, TryOrientShowsTheBusyPointer) {
+  add_vertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
+  add_triangles({{0, 1, 2}, {1, 2, 3}});
+  EXPECT_EQ(do_try_orient(), D_O_K);
+  EXPECT_EQ(triangles_of(ananow), (Tris{{0, 1, 2}, {3, 2, 1}}));
+  EXPECT_EQ(hooks.rec.events,
+            (Events{"install_timer", "set_sprite", "remove_timer", "set_sprite"}));
+}
+
+TEST_F(ModellerMeshCommands, GetUndoAlertsWhenTheFileCannotBeRead) {
+  struct {
+    const char* name;
+    const char* file;  // null: no undo file
+    const char* alert;
+    int vertices;
+  } cases[] = {{"no undo file", nullptr, "???mesh size", 0},
+               {"a number that names nothing", "vert\n0 0 0\ntria\n0 1 2\n", "???mesh", 1},
+               {"too many vertices", "vert\n0 0 0\n0 0 0\n0 0 0\n", "???mesh size", 2}};
+  for (const auto& c : cases) {
+    use_live_mesh(3, 10, 10);
+    add_vertices({{1, 1, 1}});
+    set_selection({0});
+    std::remove(kUndoFileName);
+    if (c.file) ScratchFolder::write(kUndoFileName, c.file);
+    hooks.rec.alerts.clear();
+    do_get_undo();
+    EXPECT_EQ(ananow->num_vertices, c.vertices) << c.name;
+    EXPECT_EQ(num_selected, 0) << c.name;
+    ASSERT_EQ(hooks.rec.alerts.size(), 1u) << c.name;
+    EXPECT_EQ(hooks.rec.alerts[0].s1, c.alert) << c.name;
+    EXPECT_EQ(hooks.rec.alerts[0].b1, "ON") << c.name;
+  }
+}
