@@ -12,6 +12,7 @@
 #include "modeller/mesh/mesh_globals.h"
 #include "modeller/mesh/mesh_store.h"
 #include "platform/palettes.h"
+#include "platform/picture_routines.h"
 
 // SCREENWIDE, SCREENHIGH, VIEWS_WIDTH, VIEWS_HEIGHT, bigactualsales,
 // virtualworlds, firstwuzzbuf and wuzzbuf belong to the modeller's set-up;
@@ -355,14 +356,7 @@ void game_view_effects(BITMAP* bitmap) {
   if (!memory8(bitmap)) return;
   if (spurring_toggle) spurring(bitmap);
   if (tvlines_toggle) tvlines(bitmap);
-  if (sparkle_toggle) {
-    const int w = bitmap->w, h = bitmap->h;
-    for (int r = 8; r <= h - 9; r++) {
-      unsigned char* row = bitmap->line[r];
-      for (int c = 8; c <= w - 9; c++)
-        if (std::rand() % 18000 == 9000) row[c] = static_cast<unsigned char>(std::rand() & 0xff);
-    }
-  }
+  if (sparkle_toggle) sparkle(bitmap);
 }
 
 void FABULOUSGAMEDESIGN(BITMAP* bitmap) {
