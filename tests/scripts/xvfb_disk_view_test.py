@@ -38,9 +38,10 @@ def main():
             report(got == b"", what, f"before it: {got!r} out {m.session.out!r}")
 
         # A cancel: the screen, with a picture and a palette of its own, and
-        # the palette are as before.
+        # the palette are as before. setpal2 enters graphics without the
+        # screen copy, which the disk view makes itself.
         report(m.wait_out(b"HI ") is not None, "the program starts")
-        m.send("graph setpal1 3 4 200 100 6 rectfill getpal :a screenbmp framefolders "
+        m.send("setpal2 3 4 200 100 6 rectfill getpal :a screenbmp framefolders "
                "getpal :b screenbmp pop")
         report(m.ready(marker=READY), "the first disk view is ready")
         m.session.send_bytes(b"\x1b")
