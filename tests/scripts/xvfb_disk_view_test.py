@@ -60,6 +60,16 @@ def main():
         choose("}/keldo/keldovan/} framedir", b"triangle.INI\r", "/KELDO/KELDOVAN/triangle.ini",
                "an existing file is chosen, spelled as on disk")
 
+        # Leaving tones/ through "..": the parent lists tones/ selected, so
+        # Down selects the entry after it (the first dump, a.BMP). Tab moves
+        # the focus to the list.
+        choose("}/KELDO/KELDOVAN/tones/} framedir", b"\t\r\x00\x50\r",
+               "/KELDO/KELDOVAN/a.BMP", 'leaving a folder through ".." selects it')
+        # The drive list's one drive: its root, the dialog still open; the
+        # focus goes on over both buttons to the edit field.
+        choose("}/KELDO/KELDOVAN/} framedir", b"\t\t\r\t\t\tYOURTEXT/X.TXT\r",
+               "/YOURTEXT/X.TXT", 'the drive "/" shows the root and keeps the dialog open')
+
         # "ENTER" on a folder path: no name, an empty text.
         m.send("}/KELDO/} framedir framefolders pop")
         if report(m.ready(marker=READY), "the folder's disk view is ready"):
