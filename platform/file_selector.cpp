@@ -28,6 +28,9 @@ FileList* g_flist = nullptr;
 // The folder (its name and "/") that the user just left through "..".
 std::string g_updir;
 const char* g_fext = nullptr;
+// Set at the start and when an alert has closed: the next pass of the
+// selector says its ready line.
+bool g_say_ready = false;
 char g_enter_text[] = "ENTER";
 char g_esc_text[] = " ESC ";
 
@@ -126,8 +129,10 @@ int fs_flist_proc(int msg, DIALOG* d, int c) {
   int sel = d->d1;
   if (msg == MSG_START) {
     if (!g_flist) g_flist = new FileList;
-    if (!read_file_list(g_flist, edit_path(), g_fext))
+    if (!read_file_list(g_flist, edit_path(), g_fext)) {
       player_alert("DISK ISSUE ? ", nullptr, nullptr, "OK", nullptr, 13, 0, kReadyLine);
+      g_say_ready = true;
+    }
     d->d1 = d->d2 = 0;
     sel = 0;
   }
@@ -250,7 +255,12 @@ int file_select_ex(const char* title, char* path, const char* ext, int size, int
   }
   centre_dialog(g_selector);
   set_dialog_color(g_selector, gui_fg_color, gui_bg_color);
-  const int ret = play_dialog(g_selector, kEditField, nullptr, kReadyLine);
+  g_say_ready = true;
+  const int ret = play_dialog(g_selector, kEditField, [] {
+    if (!g_say_ready) return;
+    say_ready_line(kReadyLine);
+    g_say_ready = false;
+  });
   if (ret == kEscButton || ret < 0) return 0;
   const char* slash = std::strrchr(path, '/');
   const char* name = slash ? slash + 1 : path;

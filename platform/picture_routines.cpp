@@ -7,9 +7,11 @@
 #include "core/stacks.h"
 #include "host/allegro_glue.h"
 #include "host/dos_paths.h"
-#include "modeller/ui/game_view.h"
 #include "platform/palettes.h"
 #include "platform/word_support.h"
+
+BITMAP* texture = nullptr;
+BITMAP* wuzzbuf = nullptr;
 
 BITMAP* load_picture(const std::string& dos_name, RGB* pal) {
   if (!host::gl_installed()) return nullptr;

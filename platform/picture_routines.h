@@ -7,6 +7,11 @@
 
 #include <allegro.h>
 
+// The texture of the "@" word's textured shapes (null until one is loaded)
+// and the modeller's screen-sized work bitmap (made by its set-up).
+extern BITMAP* texture;
+extern BITMAP* wuzzbuf;
+
 // Reads the picture `dos_name` (a name ending in ".BMP", found through the
 // path map) with Allegro's loader: 1 to 32 bits and RLE; a true-colour
 // picture is converted to 8 bits with the palette Allegro makes for it.

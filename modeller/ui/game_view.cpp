@@ -15,11 +15,12 @@
 #include "platform/picture_routines.h"
 
 // SCREENWIDE, SCREENHIGH, VIEWS_WIDTH, VIEWS_HEIGHT, bigactualsales,
-// virtualworlds, firstwuzzbuf and wuzzbuf belong to the modeller's set-up;
-// highcontrast and show3daxes are defined with the view panes' options.
+// virtualworlds and firstwuzzbuf belong to the modeller's set-up; texture
+// and wuzzbuf are defined with the picture routines (which load the one and
+// copy into the other); highcontrast and show3daxes are defined with the
+// view panes' options.
 
 float light_pos[3] = {800.0f, -800.0f, -800.0f};
-BITMAP* texture = nullptr;
 float xaxis3dend[3] = {100.0f, 0.0f, 0.0f};
 float yaxis3dend[3] = {0.0f, -100.0f, 0.0f};
 float zaxis3dend[3] = {0.0f, 0.0f, 100.0f};

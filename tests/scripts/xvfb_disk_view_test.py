@@ -88,7 +88,8 @@ def main():
             report(m.session.wait("err", READY, 10) is not None,
                    '"triangle.ini/" shows the alert "DISK ISSUE ? "')
             m.session.send_bytes(b"\r")
-            time.sleep(1.0)
+            report(m.session.wait("err", READY, 10) is not None,
+                   "after the alert the disk view is ready again")
             m.session.send_bytes(b"\x1b")
             report(m.wait_out(b"\n") == b"", "after the alert, Esc pushes an empty text")
 
