@@ -116,12 +116,17 @@ int key_code_of_byte(int c) {
 }
 
 void pump_stdin_keys() {
-  while (host::kbhit_typed()) {
+  // One key at a time, when the engine has taken the last one: Allegro's
+  // key buffer holds 64 keys and drops what comes beyond.
+  if (keypressed()) return;
+  if (host::kbhit_typed()) {
     const int c = host::getch();
     simulate_keypress(c == 0 ? key_code_of_pc_scan(host::getch()) : key_code_of_byte(c));
+    return;
   }
-  // The end of piped input ends the run here as at every other key wait.
-  if (!host::stdin_is_tty() && host::kbhit() && !host::kbhit_typed()) host::getch();
+  // The end of piped input ends the run here as at every other key wait,
+  // once every key before it has been taken.
+  if (!host::stdin_is_tty() && host::kbhit()) host::getch();
 }
 
 void play_until_closed(DIALOG_PLAYER* player, void (*each_pass)(), const char* ready_line) {

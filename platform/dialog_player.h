@@ -6,8 +6,9 @@
 
 #include <allegro.h>
 
-// Passes keys waiting on stdin to the dialog engine, each with a scan code.
-// Ends the run (as every key read does) when stdin has ended.
+// Passes the next key waiting on stdin to the dialog engine, with a scan
+// code, once the engine has taken the one before. Ends the run (as every
+// key read does) when stdin has ended and every key before has been taken.
 void pump_stdin_keys();
 // The Allegro key code (scan code << 8 | character) of a byte from stdin.
 int key_code_of_byte(int c);

@@ -70,6 +70,12 @@ def main():
         choose("}/KELDO/KELDOVAN/} framedir", b"\t\t\r\t\t\tYOURTEXT/X.TXT\r",
                "/YOURTEXT/X.TXT", 'the drive "/" shows the root and keeps the dialog open')
 
+        # The path buffer holds 80 bytes: the edit field takes 79 characters
+        # ("/" and 78 of the 100 typed; every key arrives) and Enter keeps
+        # room for a folder's "/", so the choice has 78.
+        choose("resetframedir", b"N" * 100 + b"\r", "/" + "N" * 77,
+               "a long name is cut to the 80-byte buffer, with room for a /")
+
         # "ENTER" on a folder path: no name, an empty text.
         m.send("}/KELDO/} framedir framefolders pop")
         if report(m.ready(marker=READY), "the folder's disk view is ready"):
