@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <allegro.h>
+#include <allegro/internal/aintern.h>
 
 #include "host/conio.h"
 
@@ -286,5 +287,7 @@ void gl_show_mouse(bool on) {
     show_mouse(nullptr);
   }
 }
+
+bool gl_mouse_shown() { return have_mouse() && _mouse_screen != nullptr; }
 
 }  // namespace host

@@ -71,5 +71,7 @@ int gl_mouse_y();
 int gl_mouse_b();
 // Shows the mouse pointer on the screen bitmap, or hides it.
 void gl_show_mouse(bool on);
+// True while the pointer is shown on a bitmap.
+bool gl_mouse_shown();
 
 }  // namespace host

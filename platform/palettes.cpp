@@ -10,6 +10,7 @@
 #include "core/stacks.h"
 #include "core/word_registry.h"
 #include "host/allegro_glue.h"
+#include "platform/picture_routines.h"
 #include "platform/word_support.h"
 
 PALETTE a_palette3;
@@ -215,12 +216,9 @@ void ramp_then(Recolour how) {
 // cannot be read changes nothing. Reading pictures needs the graphics
 // library, which runs only in graphics mode.
 void load_picture_palette(const std::string& dos_name) {
-  std::string path = host::map_dos_path(dos_name);
-  PALETTE pal;
-  BITMAP* bmp = load_bmp(path.c_str(), pal);
+  BITMAP* bmp = load_picture(dos_name, a_palette7);
   if (!bmp) return;
   destroy_bitmap(bmp);
-  std::memcpy(a_palette7, pal, sizeof(PALETTE));
   set_live_palette(a_palette7);
 }
 

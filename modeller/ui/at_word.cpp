@@ -10,7 +10,6 @@
 #include "core/stacks.h"
 #include "core/text.h"
 #include "core/word_registry.h"
-#include "host/allegro_glue.h"
 #include "host/dos_paths.h"
 #include "modeller/mesh/mesh_erase.h"
 #include "modeller/mesh/mesh_globals.h"
@@ -22,6 +21,7 @@
 #include "modeller/ui/modeller_ui.h"
 #include "platform/graphics_setup.h"
 #include "platform/palettes.h"
+#include "platform/picture_routines.h"
 #include "words/texts/array_cells.h"
 
 int32_t ananlondon1 = 0, ananlondon2 = 0, ananlondon3 = 0, ananlondon4 = 0, ananlondon5 = 0;
@@ -132,18 +132,6 @@ bool pop_name(const char* ext, std::string& path) {
   return true;
 }
 
-// The texture of the textured polygon types: the old one released, the new
-// one null when it cannot be read; its palette kept in a_palette7, not set.
-void load_texture(const std::string& path) {
-  if (texture) destroy_bitmap(texture);
-  texture = nullptr;
-  if (!landscape_on || !host::gl_has_screen()) return;
-  RGB pal[PAL_SIZE];
-  texture = load_bitmap(path.c_str(), pal);
-  if (texture)
-    for (int i = 0; i < PAL_SIZE; ++i) a_palette7[i] = pal[i];
-}
-
 void flip(int& toggle) { toggle = toggle ? 0 : -1; }
 
 void load_and_spin(Call& c) {
@@ -238,8 +226,7 @@ void perform(Call& c) {
     case 76:
       if (c.has(2)) {
         if (!table_call_survived(a[2], a[1])) return;
-        std::string path;
-        if (pop_name("BMP", path)) load_texture(path);
+        wanttorio();
       }
       riorunthis = 7;
       return;

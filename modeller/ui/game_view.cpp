@@ -13,13 +13,15 @@
 #include "modeller/mesh/mesh_store.h"
 #include "modeller/mesh/vec3.h"
 #include "platform/palettes.h"
+#include "platform/picture_routines.h"
 
 // SCREENWIDE, SCREENHIGH, VIEWS_WIDTH, VIEWS_HEIGHT, bigactualsales,
-// virtualworlds, firstwuzzbuf and wuzzbuf belong to the modeller's set-up;
-// highcontrast and show3daxes are defined with the view panes' options.
+// virtualworlds and firstwuzzbuf belong to the modeller's set-up; texture
+// and wuzzbuf are defined with the picture routines (which load the one and
+// copy into the other); highcontrast and show3daxes are defined with the
+// view panes' options.
 
 float light_pos[3] = {800.0f, -800.0f, -800.0f};
-BITMAP* texture = nullptr;
 float xaxis3dend[3] = {100.0f, 0.0f, 0.0f};
 float yaxis3dend[3] = {0.0f, -100.0f, 0.0f};
 float zaxis3dend[3] = {0.0f, 0.0f, 100.0f};
@@ -352,14 +354,7 @@ void game_view_effects(BITMAP* bitmap) {
   if (!memory8(bitmap)) return;
   if (spurring_toggle) spurring(bitmap);
   if (tvlines_toggle) tvlines(bitmap);
-  if (sparkle_toggle) {
-    const int w = bitmap->w, h = bitmap->h;
-    for (int r = 8; r <= h - 9; r++) {
-      unsigned char* row = bitmap->line[r];
-      for (int c = 8; c <= w - 9; c++)
-        if (std::rand() % 18000 == 9000) row[c] = static_cast<unsigned char>(std::rand() & 0xff);
-    }
-  }
+  if (sparkle_toggle) sparkle(bitmap);
 }
 
 void FABULOUSGAMEDESIGN(BITMAP* bitmap) {

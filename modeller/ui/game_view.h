@@ -34,8 +34,9 @@ extern int bigactualsales;             // 0: four panes; -1: 3D view full screen
 extern BITMAP* virtualworlds;          // the picture of pane 4 (W x H)
 
 // ---- View state (defined in game_view.cpp, except highcontrast and
-// show3daxes, defined with the view panes' options, and firstwuzzbuf and
-// wuzzbuf, defined by the set-up). ---------------------------------------
+// show3daxes, defined with the view panes' options, firstwuzzbuf, defined by
+// the set-up, and texture and wuzzbuf, defined with the picture routines of
+// platform/picture_routines.h). ------------------------------------------
 extern float light_pos[3];  // (800, -800, -800), view space
 extern int highcontrast;    // -1 linear rule, 0 squared (two-sided) rule
 extern BITMAP* texture;     // texture of the textured types; null until "@" 76

@@ -22,6 +22,7 @@
 #include "modeller/ui/modeller_dialog.h"
 #include "modeller/ui/parameter_dialogs.h"
 #include "modeller/ui/view_panes.h"
+#include "platform/dialog_player.h"
 
 DIALOG modeller[kModellerItems + 1];
 
@@ -118,16 +119,6 @@ void draw_all_items() {
   dialog_message(modeller, MSG_DRAW, 0, &obj);
 }
 
-// A test run asks for one line on stderr at each entry, once the dialog is
-// drawn and taking keys.
-bool g_ready_said = false;
-void say_ready_once() {
-  if (g_ready_said || !std::getenv("TARNEL88_MODELLER_READY")) return;
-  std::fputs("MODELLER READY\n", stderr);
-  std::fflush(stderr);
-  g_ready_said = true;
-}
-
 }  // namespace
 
 void set_dialog_view_sizes(int w, int h) {
@@ -199,136 +190,13 @@ int layoutscreen_proc(int msg, DIALOG* d, int c) {
   return D_O_K;
 }
 
-int key_code_of_pc_scan(int scan) {
-  switch (scan) {
-    case 72:
-      return KEY_UP << 8;
-    case 80:
-      return KEY_DOWN << 8;
-    case 75:
-      return KEY_LEFT << 8;
-    case 77:
-      return KEY_RIGHT << 8;
-    case 71:
-      return KEY_HOME << 8;
-    case 79:
-      return KEY_END << 8;
-    case 73:
-      return KEY_PGUP << 8;
-    case 81:
-      return KEY_PGDN << 8;
-    case 82:
-      return KEY_INSERT << 8;
-    case 83:
-      return KEY_DEL << 8;
-    default:
-      if (scan >= 59 && scan <= 68) return (KEY_F1 + scan - 59) << 8;
-      // Any other extended key still carries a scan code of its own, so
-      // that it never reaches the shortcut items that match scan code 0.
-      return KEY_MAX << 8;
-  }
-}
-
-int key_code_of_byte(int c) {
-  c &= 0xFF;
-  int scan;
-  if (c >= 'a' && c <= 'z')
-    scan = KEY_A + (c - 'a');
-  else if (c >= 'A' && c <= 'Z')
-    scan = KEY_A + (c - 'A');
-  else if (c >= '0' && c <= '9')
-    scan = KEY_0 + (c - '0');
-  else if (c == 13 || c == 10)
-    return (KEY_ENTER << 8) | 13;
-  else if (c == 9)
-    scan = KEY_TAB;
-  else if (c == 8)
-    scan = KEY_BACKSPACE;
-  else if (c == 27)
-    scan = KEY_ESC;
-  else if (c >= 1 && c <= 26)
-    scan = KEY_A + (c - 1);
-  else {
-    switch (c) {
-      case ' ':
-        scan = KEY_SPACE;
-        break;
-      case '-':
-      case '_':
-        scan = KEY_MINUS;
-        break;
-      case '=':
-      case '+':
-        scan = KEY_EQUALS;
-        break;
-      case '.':
-      case '>':
-        scan = KEY_STOP;
-        break;
-      case ',':
-      case '<':
-        scan = KEY_COMMA;
-        break;
-      case '/':
-      case '?':
-        scan = KEY_SLASH;
-        break;
-      case ';':
-      case ':':
-        scan = KEY_SEMICOLON;
-        break;
-      case '\'':
-      case '"':
-        scan = KEY_QUOTE;
-        break;
-      case '[':
-      case '{':
-        scan = KEY_OPENBRACE;
-        break;
-      case ']':
-      case '}':
-        scan = KEY_CLOSEBRACE;
-        break;
-      case '\\':
-      case '|':
-        scan = KEY_BACKSLASH;
-        break;
-      case '`':
-      case '~':
-        scan = KEY_TILDE;
-        break;
-      case 127:
-        scan = KEY_DEL;
-        break;
-      default:
-        scan = KEY_MAX;
-        break;
-    }
-  }
-  return (scan << 8) | c;
-}
-
-void pump_stdin_keys() {
-  while (host::kbhit_typed()) {
-    const int c = host::getch();
-    simulate_keypress(c == 0 ? key_code_of_pc_scan(host::getch()) : key_code_of_byte(c));
-  }
-  // The end of piped input ends the run here as at every other key wait.
-  if (!host::stdin_is_tty() && host::kbhit() && !host::kbhit_typed()) host::getch();
-}
-
 int run_popup_dialog(DIALOG* d, int focus) {
   centre_dialog(d);
   BITMAP* under = create_bitmap(d->w + 1, d->h + 1);
   show_mouse(nullptr);
   if (under) blit(screen, under, d->x, d->y, 0, 0, d->w + 1, d->h + 1);
   show_mouse(screen);
-  DIALOG_PLAYER* p = init_dialog(d, focus);
-  while (update_dialog(p)) {
-    pump_stdin_keys();
-    rest(1);
-  }
-  const int ret = shutdown_dialog(p);
+  const int ret = play_dialog(d, focus);
   if (under) {
     show_mouse(nullptr);
     blit(under, screen, 0, 0, d->x, d->y, d->w + 1, d->h + 1);
@@ -349,13 +217,9 @@ void APPROVEtriang() {
   host::gl_clear_keybuf();
   editor_player = init_dialog(modeller, -1);
   draw_all_items();
-  g_ready_said = false;
-  while (update_dialog(editor_player)) {
-    pointer_check();
-    say_ready_once();
-    pump_stdin_keys();
-    rest(1);
-  }
+  // A test run asks for one line on stderr at each entry, once the dialog
+  // is drawn and taking keys.
+  play_until_closed(editor_player, pointer_check, "MODELLER READY");
   shutdown_dialog(editor_player);
   editor_player = nullptr;
 }

@@ -4,6 +4,8 @@
 
 #include <allegro.h>
 
+#include "platform/dialog_player.h"
+
 inline constexpr int kModellerItems = 45;
 extern DIALOG modeller[kModellerItems + 1];
 int layoutscreen_proc(int msg, DIALOG* d, int c);
@@ -17,16 +19,9 @@ void freefeatures();
 bool features_open();
 int dump_screen();
 int quitter();
-// Passes keys waiting on stdin to the dialog engine, each with a scan code.
-// Ends the run (as every key read does) when stdin has ended.
-void pump_stdin_keys();
 // Runs a popup dialog centred on the screen with the focus on an item; the
 // index of the item that closed it, or -1 (Esc).
 int run_popup_dialog(DIALOG* d, int focus);
-// The Allegro key code (scan code << 8 | character) of a byte from stdin.
-int key_code_of_byte(int c);
-// The scan code of the PC for an extended key (0 then the scan code).
-int key_code_of_pc_scan(int scan);
 // The stand-in of a command that is not built yet: it says so, changes
 // nothing and keeps the dialog running.
 int not_built_yet(const char* name);

@@ -32,7 +32,6 @@ extern sigset_t prevmask;
 
 int bigactualsales = -1;
 int firstwuzzbuf = -1;
-BITMAP* wuzzbuf = nullptr;
 BITMAP* virtualworlds = nullptr;
 BITMAP* xybmp = nullptr;
 BITMAP* zybmp = nullptr;
