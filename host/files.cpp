@@ -45,20 +45,26 @@ bool same_file_on_disk(const std::string& a, const std::string& b) {
          ia.inode == ib.inode;
 }
 
-std::vector<FolderEntry> list_folder(const std::string& path) {
-  std::vector<FolderEntry> entries;
+bool list_folder(const std::string& path, std::vector<FolderEntry>* out) {
+  out->clear();
   DIR* d = opendir(path.c_str());
-  if (!d) return entries;
+  if (!d) return false;
   const std::string prefix = path.empty() || path.back() == '/' ? path : path + "/";
   while (const dirent* e = readdir(d)) {
     const std::string name = e->d_name;
     if (name == "." || name == "..") continue;
     const FileInfo i = file_info(prefix + name);
-    entries.push_back({name, i.type, i.size, i.mtime});
+    out->push_back({name, i.type, i.size, i.mtime});
   }
   closedir(d);
-  std::sort(entries.begin(), entries.end(),
+  std::sort(out->begin(), out->end(),
             [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+  return true;
+}
+
+std::vector<FolderEntry> list_folder(const std::string& path) {
+  std::vector<FolderEntry> entries;
+  list_folder(path, &entries);
   return entries;
 }
 

@@ -37,6 +37,9 @@ struct FolderEntry {
 // each with its type and size (a link followed). Empty when the folder does
 // not open.
 std::vector<FolderEntry> list_folder(const std::string& path);
+// The same into *out; false (and nothing listed) when the folder cannot be
+// read: missing, not a folder, no access.
+bool list_folder(const std::string& path, std::vector<FolderEntry>* out);
 
 // Writes a new version of a file beside it and puts it in the file's place
 // only at commit, so a failed or abandoned write leaves the file as it was.

@@ -1,6 +1,7 @@
 #include "host/folder_listing.h"
 
-#include <dirent.h>
+#include "host/files.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,32 +11,32 @@ namespace host {
 
 namespace {
 
-int attributes_of(const std::string& path, const std::string& name) {
-  int a = (!name.empty() && name[0] == '.') ? kAttrHidden : 0;
-  struct stat st;
-  if (stat(path.c_str(), &st) != 0) return a | kAttrSystem;  // a dangling link
-  if (S_ISDIR(st.st_mode)) return a | kAttrFolder;
-  if (!S_ISREG(st.st_mode)) return a | kAttrSystem;
-  a |= kAttrArchive;
-  if (access(path.c_str(), W_OK) != 0) a |= kAttrReadOnly;
-  return a;
+int attributes_of(const std::string& path, const std::string& name, FileType type) {
+  const int a = (!name.empty() && name[0] == '.') ? kAttrHidden : 0;
+  switch (type) {
+    case FileType::Folder:
+      return a | kAttrFolder;
+    case FileType::File:
+      return a | kAttrArchive | (access(path.c_str(), W_OK) != 0 ? kAttrReadOnly : 0);
+    default:  // devices, pipes, sockets, dangling links
+      return a | kAttrSystem;
+  }
 }
 
 }  // namespace
 
-bool list_folder(const std::string& real_folder, std::vector<FolderEntry>* out) {
+bool list_dos_folder(const std::string& real_folder, std::vector<DosFolderEntry>* out) {
   out->clear();
-  DIR* d = opendir(real_folder.c_str());
-  if (!d) return false;
+  std::vector<FolderEntry> entries;
+  if (!list_folder(real_folder, &entries)) return false;
   const std::string base =
       real_folder.empty() || real_folder.back() == '/' ? real_folder : real_folder + "/";
-  while (dirent* e = readdir(d)) {
-    std::string name = e->d_name;
-    out->push_back({name, attributes_of(base + name, name)});
-  }
-  closedir(d);
+  out->push_back({".", kAttrHidden | kAttrFolder});
+  out->push_back({"..", kAttrHidden | kAttrFolder});
+  for (const FolderEntry& e : entries)
+    out->push_back({e.name, attributes_of(base + e.name, e.name, e.type)});
   std::sort(out->begin(), out->end(),
-            [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+            [](const DosFolderEntry& a, const DosFolderEntry& b) { return a.name < b.name; });
   return true;
 }
 
@@ -43,8 +44,8 @@ int path_attributes(const std::string& real_path) {
   struct stat st;
   if (lstat(real_path.c_str(), &st) != 0) return -1;
   const size_t slash = real_path.find_last_of('/');
-  return attributes_of(real_path,
-                       slash == std::string::npos ? real_path : real_path.substr(slash + 1));
+  const std::string name = slash == std::string::npos ? real_path : real_path.substr(slash + 1);
+  return attributes_of(real_path, name, file_info(real_path).type);
 }
 
 }  // namespace host

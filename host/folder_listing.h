@@ -18,7 +18,7 @@ enum : int {
   kAttrArchive = 32,  // a regular file
 };
 
-struct FolderEntry {
+struct DosFolderEntry {
   std::string name;
   int attrib;
 };
@@ -26,7 +26,7 @@ struct FolderEntry {
 // Every entry of the real folder, "." and ".." included, sorted by the
 // bytes of their names. False (and nothing listed) when the folder cannot
 // be read: missing, not a folder, no access.
-bool list_folder(const std::string& real_folder, std::vector<FolderEntry>* out);
+bool list_dos_folder(const std::string& real_folder, std::vector<DosFolderEntry>* out);
 
 // The attribute bits of a real path; -1 when nothing of that name exists.
 int path_attributes(const std::string& real_path);

@@ -160,10 +160,10 @@ bool read_file_list(FileList* list, const std::string& path, const char* ext) {
   const size_t slash = path.find_last_of('/');
   list->folder = slash == std::string::npos ? std::string("/") : path.substr(0, slash + 1);
   const ListFilter filter = parse_list_filter(ext);
-  std::vector<host::FolderEntry> entries;
-  if (!host::list_folder(host::map_dos_path(list->folder), &entries)) return false;
+  std::vector<host::DosFolderEntry> entries;
+  if (!host::list_dos_folder(host::map_dos_path(list->folder), &entries)) return false;
   const bool at_top = list->folder == "/";
-  for (const host::FolderEntry& e : entries) {
+  for (const host::DosFolderEntry& e : entries) {
     if (e.name == ".." && at_top) continue;
     if (!filter_takes(filter, e.name, e.attrib)) continue;
     insert_listed_name(list, e.name, (e.attrib & host::kAttrFolder) != 0);
