@@ -161,7 +161,6 @@ HI
 
 
 
-
        F U L L    R E S T A R T    L A N G U A G E 
 
 

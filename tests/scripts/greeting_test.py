@@ -7,50 +7,30 @@ name in ran.log. Missing, the sounds are passed over without a word; only
 the about text's program is reported."""
 
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
+from fresh_root import FreshRoot  # noqa: E402
 from tally import Tally  # noqa: E402
 
-SKELETON = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "root")
 TUNES = [f"tones{n}.bat" for n in range(1, 15)] + ["tovra.bat"]
 LOGGED = 'echo "$(basename "$0" | tr A-Z a-z)$(for a in "$@"; do printf " %s" "$a"; done)' \
          ' in ${PWD##*/}" >> "$TARNEL88_ROOT/ran.log"\n'
 
 
-def stand_in(root, rel, body=LOGGED):
-    p = os.path.join(root, rel)
-    os.makedirs(os.path.dirname(p), exist_ok=True)
-    with open(p, "w") as f:
-        f.write(body)
-    os.chmod(p, 0o755)
-
-
 def run(binary, script, with_stand_ins):
-    work = tempfile.mkdtemp(prefix="t88g-")
-    try:
-        root = os.path.join(work, "root")
-        shutil.copytree(SKELETON, root)
+    with FreshRoot(seed="3") as r:
         if with_stand_ins:
             k = "KELDO/KELDOVAN/"
             for tune in TUNES:
-                stand_in(root, k + "tones/" + tune)
+                r.stand_in(k + "tones/" + tune, LOGGED)
             for name in ("vorlik", "greeting.sh", "say.sh", "greetvoice.sh", "where.sh"):
-                stand_in(root, k + name)
+                r.stand_in(k + name, LOGGED)
             for name in [f"voice{n}.sh" for n in range(1, 11)] + ["snd.sh"]:
-                stand_in(root, k + name, 'echo ack >> "$TARNEL88_ROOT/ran.log"\n')
-        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "XAUTHORITY")}
-        env.update({"TARNEL88_ROOT": root, "TARNEL88_SEED": "3", "HOME": work})
-        r = subprocess.run([binary], input=script, capture_output=True, cwd=work, env=env,
-                           timeout=60)
-        log = os.path.join(root, "ran.log")
-        ran = open(log).read().splitlines() if os.path.exists(log) else []
-        return r, ran
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
+                r.stand_in(k + name, 'echo ack >> "$TARNEL88_ROOT/ran.log"\n')
+        result = r.run(binary, script)
+        log = r.read("ran.log")
+        return result, log.decode().splitlines() if log else []
 
 
 def main():

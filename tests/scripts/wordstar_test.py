@@ -6,16 +6,14 @@ line to the copy it finds. A name with blanks and ">" stays one path: no
 stray file appears and the run goes on."""
 
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
+from fresh_root import FreshRoot  # noqa: E402
 from tally import Tally  # noqa: E402
 
-SKELETON = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "root")
-EDITOR = b'f="$TARNEL88_ROOT/PENNOR24/QIL-TXT/hi.txt"; [ -f "$f" ] && echo edited >> "$f"; echo "editor in ${PWD##*/}"\n'
+EDITOR = 'f="$TARNEL88_ROOT/PENNOR24/QIL-TXT/hi.txt"; [ -f "$f" ] && echo edited >> "$f"; ' \
+         'echo "editor in ${PWD##*/}"\n'
 
 
 def all_files(top):
@@ -24,30 +22,14 @@ def all_files(top):
 
 
 def run(binary, script):
-    work = tempfile.mkdtemp(prefix="t88w-")
-    try:
-        root = os.path.join(work, "root")
-        shutil.copytree(SKELETON, root)
-        with open(os.path.join(root, "YOURTEXT", "hi.txt"), "wb") as f:
+    with FreshRoot() as r:
+        with open(r.path("YOURTEXT/hi.txt"), "wb") as f:
             f.write(b"mine\n")
-        editor = os.path.join(root, "PENNOR24", "pennor24.sh")
-        with open(editor, "wb") as f:
-            f.write(EDITOR)
-        os.chmod(editor, 0o755)
-        before = all_files(work)
-        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "XAUTHORITY")}
-        env.update({"TARNEL88_ROOT": root, "TARNEL88_SEED": "1", "HOME": work})
-        r = subprocess.run([binary], input=script, capture_output=True, cwd=work, env=env,
-                           timeout=60)
-
-        def read(rel):
-            p = os.path.join(root, rel)
-            return open(p, "rb").read() if os.path.exists(p) else None
-
-        new = [f for f in all_files(work) if f not in before]
-        return r, read("YOURTEXT/hi.txt"), read("PENNOR24/QIL-TXT/hi.txt"), new
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
+        r.stand_in("PENNOR24/pennor24.sh", EDITOR)
+        before = all_files(r.work)
+        result = r.run(binary, script)
+        new = [f for f in all_files(r.work) if f not in before]
+        return result, r.read("YOURTEXT/hi.txt"), r.read("PENNOR24/QIL-TXT/hi.txt"), new
 
 
 def main():
