@@ -145,7 +145,11 @@ void write_all(int fd, const char* p, size_t n) {
 
 // The feeder: the bytes the console had not taken, then the rest of stdin,
 // into `out`. Runs in a forked child, so it keeps to read, write and _exit.
+// It holds nothing else open (the console's output included), so whoever
+// waits for this program's output is not kept waiting by the feeder.
 [[noreturn]] void feed(int out, const std::string& pending) {
+  for (int fd = STDOUT_FILENO; fd < 1024; ++fd)
+    if (fd != out) close(fd);
   write_all(out, pending.data(), pending.size());
   static char buf[65536];
   for (;;) {

@@ -114,6 +114,9 @@ outside
 }ln -s keep.txt link.txt} veskcode
 :link.txt rmfile
 :..\..\..\x rmfile
+}ln -s ../.. up} veskcode
+:up\x anihilate
+}rm up} veskcode
 }ls -A | tr '\n' ' '; echo; cat ../../x} veskcode
 --- stdout
 HI     NOT DELETED: *.txt
@@ -121,6 +124,7 @@ HI     NOT DELETED: *.txt
     NOT DELETED: sub
     NOT DELETED: missing.txt
     NOT DELETED: ..\..\..\x
+    NOT DELETED: up\x
 .gitkeep keep.txt sub 
 outside
 --- expect YOURTEXT/keep.txt
@@ -168,3 +172,32 @@ HI
 
        Suitable only after TEXTUAL programs have run.HI HI. THE TARNEL88 PROGRAMMING LANGUAGE IS ON.
 --- stderr
+
+=== paint replaces the language with the paint program
+--- file CULTURE2/GFXPAINT/gfx2.sh
+echo "paint ran as ${0##*/}"
+exit 3
+--- stdin
+paint
+:never pop
+--- stdout
+HI 
+
+Paint is a tough program with tons of its own messy ways...;
+
+
+So will try and start it but you gotta get back by TARNEL88 again, ok?paint ran as gfx2.sh
+--- status
+3
+
+=== paint goes on when the paint program is missing
+--- stdin
+paint
+:after pop
+--- stdout
+HI 
+
+Paint is a tough program with tons of its own messy ways...;
+
+
+So will try and start it but you gotta get back by TARNEL88 again, ok?after
