@@ -13,6 +13,7 @@
 #include "core/scanner.h"
 #include "core/screen_modes.h"
 #include "core/stacks.h"
+#include "core/stand_ins.h"
 #include "core/startup.h"
 #include "core/word_registry.h"
 #include "core/work_texts.h"
@@ -29,14 +30,8 @@ int chpos2 = 0;
 namespace {
 
 // The acknowledgement commands: short voice programs and two sound files of
-// the platform. Their stand-in names are decided here, once; a missing one
-// is skipped silently.
-const char* const kAcknowledgements[13] = {
-    nullptr,  "voice1",    "voice2", "voice3", "voice4",  "voice5",      "voice6",
-    "voice7", "snd chord", "voice8", "voice9", "voice10", "snd sample2",
-};
-
-void acknowledge(int n) { host::dos_system(kAcknowledgements[n], host::Missing::Silent); }
+// the platform, by their stand-in names; a missing one is skipped silently.
+void acknowledge(int n) { host::dos_system(kStandIns.acknowledgements[n], host::Missing::Silent); }
 
 void acknowledgement_sound() {
   if (rffg1(8888888) > 7777777) acknowledge(1);

@@ -18,11 +18,13 @@
 #include "core/stacks.h"
 #include "core/word_registry.h"
 #include "core/work_texts.h"
+#include "host/allegro_glue.h"
 #include "host/conio.h"
 #include "host/dos_clock.h"
 #include "host/dos_commands.h"
 #include "host/dos_paths.h"
 #include "host/dos_random.h"
+#include "host/speaker.h"
 
 int domorenow = -1;
 int playForge = 0;
@@ -83,6 +85,16 @@ void welcome_banner() {
   dos_puts("\n\n\n\n\n");
 }
 
+// Before another program replaces this one: the graphics window is closed
+// and the speaker stopped, so nothing of this run outlives it.
+void before_overlay() {
+  if (landscape_on) {
+    host::gl_shutdown();
+    landscape_on = 0;
+  }
+  host::speaker_close();
+}
+
 void end_of_input() {
   // The end of stdin ends the run wherever it is met, as `xo` does.
   domorenow = 0;
@@ -96,6 +108,7 @@ int tarnel88_main(int argc, char** argv) {
   host::clock_start();
   host::term_init();
   host::set_input_end_handler(end_of_input);
+  host::set_before_overlay(before_overlay);
 
   // 1. A 'q' typed before the start ends the run at once.
   if (host::kbhit_startup()) {

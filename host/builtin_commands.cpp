@@ -109,8 +109,7 @@ int builtin_cd(const std::string& args, const CommandOutput& out) {
   return 0;
 }
 
-int builtin_dir(const std::string& args, const CommandOutput& out) {
-  auto words = split_dos_words(args);
+int builtin_dir(const std::vector<std::string>& words, const CommandOutput& out) {
   std::string target = words.empty() ? std::string(".") : words[0];
   std::string real = map_dos_path(target);
   std::string folder = real, pattern;
@@ -158,8 +157,7 @@ int builtin_dir(const std::string& args, const CommandOutput& out) {
 
 // Copies one file through the replacing writer, so a failed copy leaves the
 // destination as it was.
-int builtin_copy(const std::string& args, const CommandOutput& out) {
-  auto words = split_dos_words(args);
+int builtin_copy(const std::vector<std::string>& words, const CommandOutput& out) {
   if (words.empty()) {
     out.message("Required parameter missing");
     return 1;
@@ -277,9 +275,9 @@ int run_builtin(Builtin b, const std::string& args, const Redirection& r,
     case Builtin::Cd:
       return builtin_cd(args, out);
     case Builtin::Dir:
-      return builtin_dir(args, out);
+      return builtin_dir(split_dos_words(args), out);
     case Builtin::Copy:
-      return builtin_copy(args, out);
+      return builtin_copy(split_dos_words(args), out);
     case Builtin::More:
       return builtin_more(args, r, out);
     case Builtin::Time:
@@ -288,6 +286,13 @@ int run_builtin(Builtin b, const std::string& args, const Redirection& r,
       break;
   }
   return 0;
+}
+
+int dos_dir(const std::string& path) { return builtin_dir({path}, CommandOutput{}); }
+
+int dos_copy_asking(const std::string& src, const std::string& dst) {
+  if (!ask_yes_no("COPY " + src + " " + dst)) return 0;
+  return builtin_copy({src, dst}, CommandOutput{});
 }
 
 bool ask_yes_no(const std::string& what) {

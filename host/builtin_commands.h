@@ -19,6 +19,12 @@ Builtin find_builtin(const std::string& line, std::string& args);
 // Runs one; 0 when it worked, 1 (with DOS's message) when it failed.
 int run_builtin(Builtin b, const std::string& args, const Redirection& r, const CommandOutput& out);
 
+// DIR and "?COPY" of paths given as they are, each one word whatever it
+// holds (blanks, quotes, ">"), to the console: for words that build their
+// paths from a program's text.
+int dos_dir(const std::string& path);
+int dos_copy_asking(const std::string& src, const std::string& dst);
+
 // The "?" before a command: asks "LINE (y/n)? " and waits for y or n
 // (Esc and Ctrl-C answer n).
 bool ask_yes_no(const std::string& what);

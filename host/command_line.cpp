@@ -128,6 +128,22 @@ int dos_system(const std::string& cmdline, Missing missing) {
   if (body.empty()) return 0;
   if (ask && !ask_yes_no(line)) return 0;
 
+  // A program is looked for first: when it is missing, no file is opened,
+  // so a ">" file it names is left as it was.
+  std::string args;
+  Builtin b = find_builtin(body, args);
+  std::vector<std::string> words;
+  std::string prog;
+  if (b == Builtin::None) {
+    words = split_dos_words(body);
+    if (words.empty()) return 0;
+    prog = resolve_program(words[0]);
+    if (prog.empty()) {
+      report_missing(missing);
+      return -1;
+    }
+  }
+
   Fd in, out;
   if (r.has_in) {
     in.fd = open(map_dos_path(r.in).c_str(), O_RDONLY | O_CLOEXEC);
@@ -145,8 +161,6 @@ int dos_system(const std::string& cmdline, Missing missing) {
     }
   }
 
-  std::string args;
-  Builtin b = find_builtin(body, args);
   if (b != Builtin::None) {
     CommandOutput sink;
     if (out.fd >= 0) {
@@ -162,18 +176,20 @@ int dos_system(const std::string& cmdline, Missing missing) {
     return rc;
   }
 
-  std::vector<std::string> words = split_dos_words(body);
-  if (words.empty()) return 0;
-  std::string prog = resolve_program(words[0]);
-  if (prog.empty()) {
-    report_missing(missing);
-    return -1;
-  }
   words[0] = prog;
   int err = 0;
   int rc = run_program(prog, words, in.fd, out.fd, &err);
   if (rc == -1 && err != 0) report_missing(missing);
   return rc;
+}
+
+int run_given_command(const std::string& text) {
+  std::string line = trim(text);
+  std::string args;
+  if (line.find_first_of(";&|<>$`\r\n") == std::string::npos &&
+      find_builtin(line, args) == Builtin::Cd)
+    return dos_system(line);
+  return shell_command(text);
 }
 
 }  // namespace host

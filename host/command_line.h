@@ -20,6 +20,12 @@ namespace host {
 // "Invalid directory", "File not found", ...), -1 when nothing ran.
 int dos_system(const std::string& cmdline, Missing missing = Missing::Report);
 
+// The command line a program gives to the words that run one (p, vesk,
+// veskcode): a "cd" or "chdir" without shell punctuation (; & | < > $ or a
+// backquote) is this runner's own, so the program's folder moves as on DOS;
+// anything else goes to /bin/sh -c as it stands. Waits; returns the status.
+int run_given_command(const std::string& text);
+
 // Splits a command tail into words as DOS programs receive them: blanks
 // separate, double quotes group (and are removed); nothing else is special.
 std::vector<std::string> split_dos_words(std::string_view s);

@@ -366,6 +366,20 @@ void drain_typed_keys() {
   while (kbhit_typed()) g_keys.clear();
 }
 
+std::string pending_input() {
+  term_init();
+  if (g_in_tty) return {};
+  std::string bytes;
+  for (int c : g_keys) bytes += static_cast<char>(c);
+  return bytes + g_inbuf;
+}
+
+void input_replaced() {
+  g_keys.clear();
+  g_inbuf.clear();
+  g_eof = false;
+}
+
 // ---- output --------------------------------------------------------------
 
 void con_write(const char* bytes, size_t n) {

@@ -9,6 +9,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace host {
 
@@ -47,6 +48,14 @@ void queue_key(int c);
 int peek_typed_key();
 // Drops every key already typed.
 void drain_typed_keys();
+// The input bytes a pipe or file gave that no read has taken yet (keys
+// waiting and bytes read ahead), in order; "" on a terminal, whose type-ahead
+// is not handed on.
+std::string pending_input();
+// stdin has been replaced by a stream that replays pending_input() and then
+// the rest of the input: what was waiting is dropped here, and the end of the
+// input is looked for again.
+void input_replaced();
 
 // Output. Bytes are CP437: on a terminal they show as their Unicode
 // characters, otherwise they are written as they are.

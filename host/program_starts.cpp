@@ -1,6 +1,7 @@
 // Program starts (see program_starts.h).
 #include "host/program_starts.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -132,6 +133,98 @@ void flush_console() {
   fflush(stdout);
 }
 
+void write_all(int fd, const char* p, size_t n) {
+  while (n > 0) {
+    ssize_t w = write(fd, p, n);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return;
+    p += w;
+    n -= static_cast<size_t>(w);
+  }
+}
+
+// The feeder: the bytes the console had not taken, then the rest of stdin,
+// into `out`. Runs in a forked child, so it keeps to read, write and _exit.
+// It holds nothing else open (the console's output included), so whoever
+// waits for this program's output is not kept waiting by the feeder.
+[[noreturn]] void feed(int out, const std::string& pending) {
+  for (int fd = STDOUT_FILENO; fd < 1024; ++fd)
+    if (fd != out) close(fd);
+  write_all(out, pending.data(), pending.size());
+  static char buf[65536];
+  for (;;) {
+    ssize_t r = read(STDIN_FILENO, buf, sizeof buf);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    write_all(out, buf, static_cast<size_t>(r));
+  }
+  _exit(0);
+}
+
+// Makes stdin a pipe filled by a feeder process when the console holds
+// input that the program about to replace this one would otherwise never
+// see. The feeder is forked twice over, so it is no child of the new
+// program. Stays as it is when stdin is a terminal or nothing is pending.
+void hand_over_input() {
+  std::string pending = pending_input();
+  if (pending.empty()) return;
+  int fds[2];
+  if (pipe(fds) != 0) return;
+  pid_t pid = fork();
+  if (pid < 0) {
+    close(fds[0]);
+    close(fds[1]);
+    return;
+  }
+  if (pid == 0) {
+    close(fds[0]);
+    signal(SIGPIPE, SIG_DFL);
+    if (fork() == 0) feed(fds[1], pending);
+    _exit(0);
+  }
+  close(fds[1]);
+  while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  dup2(fds[0], STDIN_FILENO);
+  close(fds[0]);
+  // Should the start fail, this program reads on from the pipe, which holds
+  // everything that was pending.
+  input_replaced();
+}
+
+// Replaces the process with `exe` (run through /bin/sh when it has no "#!"
+// line). Returns -1 when that failed, with the terminal taken again.
+int overlay_exec(const std::string& exe, const std::vector<std::string>& argv) {
+  std::vector<char*> cargv = c_argv(argv);
+  std::vector<std::string> sh_av = shell_wrapped(exe, argv);
+  std::vector<char*> sh_cargv = c_argv(sh_av);
+
+  flush_console();
+  term_restore_at_exit();
+  if (g_before_overlay) g_before_overlay();
+  hand_over_input();
+
+  // The new program gets SIGINT unblocked and at its default. A SIGINT
+  // pending here is dropped first, so it cannot reach this program's handler.
+  struct sigaction old_act, ign{}, dfl{};
+  ign.sa_handler = SIG_IGN;
+  dfl.sa_handler = SIG_DFL;
+  sigaction(SIGINT, &ign, &old_act);
+  sigaction(SIGINT, &dfl, nullptr);
+  sigset_t unblock, old_mask;
+  sigemptyset(&unblock);
+  sigaddset(&unblock, SIGINT);
+  pthread_sigmask(SIG_UNBLOCK, &unblock, &old_mask);
+
+  execv(exe.c_str(), cargv.data());
+  if (errno == ENOEXEC) execv("/bin/sh", sh_cargv.data());
+
+  pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
+  sigaction(SIGINT, &old_act, nullptr);
+  term_resume();
+  return -1;
+}
+
 }  // namespace
 
 void report_missing(Missing missing) {
@@ -177,6 +270,28 @@ int run_program(const std::string& path, const std::vector<std::string>& argv, i
   return rc;
 }
 
+int run_vector(std::vector<std::string> argv, const std::string& out_file, Missing missing) {
+  std::string prog = argv.empty() ? std::string() : resolve_program(argv[0]);
+  if (prog.empty()) {
+    report_missing(missing);
+    return -1;
+  }
+  int out = -1;
+  if (!out_file.empty()) {
+    out = open(map_dos_path(out_file).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (out < 0) {
+      con_puts("File creation error");
+      return -1;
+    }
+  }
+  argv[0] = prog;
+  int err = 0;
+  int rc = run_program(prog, argv, -1, out, &err);
+  if (out >= 0) close(out);
+  if (rc == -1 && err != 0) report_missing(missing);
+  return rc;
+}
+
 int spawn_wait(const std::vector<std::string>& argv, Missing missing) {
   std::string prog = find_spawned(argv);
   if (prog.empty()) {
@@ -190,35 +305,19 @@ int spawn_wait(const std::vector<std::string>& argv, Missing missing) {
 }
 
 int spawn_overlay(const std::vector<std::string>& argv) {
-  std::string prog = find_spawned(argv);
-  if (prog.empty()) return -1;
-  std::vector<char*> cargv = c_argv(argv);
-  std::vector<std::string> sh_av = shell_wrapped(prog, argv);
-  std::vector<char*> sh_cargv = c_argv(sh_av);
+  if (argv.empty()) return -1;
+  return spawn_overlay(argv[0], argv);
+}
 
-  flush_console();
-  term_restore_at_exit();
-  if (g_before_overlay) g_before_overlay();
+int spawn_overlay(const std::string& dos_name, const std::vector<std::string>& argv) {
+  std::string prog = find_spawned({dos_name});
+  if (prog.empty() || argv.empty()) return -1;
+  return overlay_exec(prog, argv);
+}
 
-  // The new program gets SIGINT unblocked and at its default. A SIGINT
-  // pending here is dropped first, so it cannot reach this program's handler.
-  struct sigaction old_act, ign{}, dfl{};
-  ign.sa_handler = SIG_IGN;
-  dfl.sa_handler = SIG_DFL;
-  sigaction(SIGINT, &ign, &old_act);
-  sigaction(SIGINT, &dfl, nullptr);
-  sigset_t unblock, old_mask;
-  sigemptyset(&unblock);
-  sigaddset(&unblock, SIGINT);
-  pthread_sigmask(SIG_UNBLOCK, &unblock, &old_mask);
-
-  execv(prog.c_str(), cargv.data());
-  if (errno == ENOEXEC) execv("/bin/sh", sh_cargv.data());
-
-  pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
-  sigaction(SIGINT, &old_act, nullptr);
-  term_resume();
-  return -1;
+int overlay_self(const std::vector<std::string>& argv) {
+  if (argv.empty()) return -1;
+  return overlay_exec("/proc/self/exe", argv);
 }
 
 int shell_command(const std::string& cmdline) {

@@ -31,6 +31,16 @@ std::string resolve_program(const std::string& dos_name);
 int run_program(const std::string& path, const std::vector<std::string>& argv, int in_fd,
                 int out_fd, int* err);
 
+// Runs the program DOS names argv[0], found as resolve_program finds it (as
+// the command-line reader finds its programs), with the vector as it is
+// (argv[0] becomes the file found) and waits. With `out_file` its stdout
+// goes into that file (through the path map, made anew), which is opened
+// only once the program is found: a missing program changes nothing. Returns
+// the exit status, or -1 when it was not found (reported as `missing` says)
+// or the file could not be made ("File creation error").
+int run_vector(std::vector<std::string> argv, const std::string& out_file = {},
+               Missing missing = Missing::Report);
+
 // spawnlp(P_WAIT, ...): argv[0] is the program as DOS names it; it is looked
 // for as resolve_program does, then on the search path (PATH). The vector is
 // passed as it is. Returns its exit status, or -1 when it was not found
@@ -41,7 +51,17 @@ int spawn_wait(const std::vector<std::string>& argv, Missing missing = Missing::
 // when the program could not be started: quietly and with the terminal
 // untouched when it was not found, with the terminal taken again
 // (term_resume) when it was found but would not start.
+//
+// When stdin is a pipe or a file and the console has read ahead, the new
+// program's stdin is a pipe that a small feeder process fills with the bytes
+// not taken yet, then with the rest of the input, so no input is lost.
 int spawn_overlay(const std::vector<std::string>& argv);
+// The same for the program DOS names `dos_name`, started with `argv` (whose
+// argument 0 need not be that name).
+int spawn_overlay(const std::string& dos_name, const std::vector<std::string>& argv);
+// Replaces the process with a fresh copy of its own binary, started with
+// `argv`, as spawn_overlay does. Returns -1 when that failed.
+int overlay_self(const std::vector<std::string>& argv);
 
 // The words whose job is to run the command line the program gives hand it to
 // /bin/sh -c. Waits; returns the exit status.

@@ -7,6 +7,7 @@
 
 #include "core/console.h"
 #include "core/screen_modes.h"
+#include "core/stand_ins.h"
 #include "core/word_registry.h"
 #include "host/conio.h"
 #include "host/dos_clock.h"
@@ -16,22 +17,6 @@
 
 int sc_smooth_duration = 1;
 int abs_flickermode = 0;
-
-// The outside demos. They are the platform's own programs, not shipped here:
-// a slot whose program is missing runs nothing and reports nothing.
-const char* const sc_demo_commands[11] = {
-    nullptr,
-    "\\KELDO\\KELDOVAN\\scdemo1.bat",
-    "\\KELDO\\KELDOVAN\\scdemo2.bat",
-    "\\KELDO\\KELDOVAN\\scdemo3.bat",
-    "\\KELDO\\KELDOVAN\\scdemo4.bat",
-    "\\KELDO\\KELDOVAN\\scdemo5.bat",
-    "\\KELDO\\KELDOVAN\\scdemo6",
-    "\\KELDO\\KELDOVAN\\SCDEMOS\\scdemo7",
-    "\\KELDO\\KELDOVAN\\SCDEMOS\\scdemo8",
-    "\\KELDO\\KELDOVAN\\SCDEMOS\\scdemo9",
-    "\\KELDO\\KELDOVAN\\SCDEMOS\\scdemo10",
-};
 
 int choose_saver_slot(int (*draw)()) {
   if (draw() % 88888 + 1 > 88882) return 1;
@@ -217,7 +202,7 @@ void RIDEREVURsc() {
   if (slot < 0) slot = choose_saver_slot(draw_rand);
   if (slot > 0) {
     RIDEREVURtxt();
-    host::dos_system(sc_demo_commands[slot], host::Missing::Silent);
+    host::dos_system(kStandIns.demo_slots[slot], host::Missing::Silent);
   } else {
     builtin_demo();
   }

@@ -6,9 +6,8 @@
 
 #include <allegro.h>
 
-extern int sc_smooth_duration;                  // ms per drawing step of the built-in demo
-extern int abs_flickermode;                     // 1 when this run's palette rotation flickers
-extern const char* const sc_demo_commands[11];  // slots 1..10
+extern int sc_smooth_duration;  // ms per drawing step of the built-in demo
+extern int abs_flickermode;     // 1 when this run's palette rotation flickers
 
 // The cascade: 0 for the built-in demo, else the slot 1..10. `draw` gives
 // the next random number (rand()).

@@ -102,7 +102,7 @@ TEST_F(DiskViewListing, AFixtureFolderListsFoldersFirstAndHidesDotAndSpecialFile
 TEST_F(DiskViewListing, TheRootListsNoUpwardEntryAndAMissingFolderIsAnError) {
   disk_selector::FileList list;
   ASSERT_TRUE(disk_selector::read_file_list(&list, "/", nullptr));
-  EXPECT_EQ(list.names, (std::vector<std::string>{"KELDO/", "SORREL5/", "YOURTEXT/"}));
+  EXPECT_EQ(list.names, (std::vector<std::string>{"KELDO/", "PENNOR24/", "SORREL5/", "YOURTEXT/"}));
   EXPECT_FALSE(disk_selector::read_file_list(&list, "/NOSUCH/", nullptr));
   EXPECT_TRUE(list.names.empty());
   EXPECT_FALSE(disk_selector::read_file_list(&list, "/KELDO/KELDOVAN/triangle.ini/", nullptr));

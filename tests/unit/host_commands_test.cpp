@@ -332,6 +332,26 @@ TEST_F(CommandTest, RedirectionErrors) {
   EXPECT_EQ(calls(), "");
 }
 
+TEST_F(CommandTest, AMissingProgramLeavesItsOutputFileAlone) {
+  write_file(at("KELDO/KELDOVAN/kept.txt"), "kept");
+  CaptureStdout out;
+  EXPECT_EQ(host::dos_system("nosuchprog > kept.txt"), -1);
+  EXPECT_EQ(host::dos_system("nosuchprog > made.txt", Missing::Silent), -1);
+  EXPECT_EQ(host::run_vector({"nosuchprog"}, "kept.txt"), -1);
+  EXPECT_EQ(out.finish(), "Bad command or file name\nBad command or file name\n");
+  EXPECT_EQ(read_file(at("KELDO/KELDOVAN/kept.txt")), "kept");
+  EXPECT_FALSE(fs::exists(at("KELDO/KELDOVAN/made.txt")));
+}
+
+TEST_F(CommandTest, RunVectorPassesTheWordsAsTheyAreAndCanFillAFile) {
+  EXPECT_EQ(host::run_vector({"SING", "a > b", "\"q\"", ";"}), 0);
+  EXPECT_EQ(calls(), "sing[a > b][\"q\"][;]\n");
+  EXPECT_EQ(host::run_vector({"sayb", ">", "x"}, "\\YOURTEXT\\out.txt"), 0);
+  EXPECT_EQ(read_file(at("YOURTEXT/out.txt")), "B");
+  EXPECT_FALSE(fs::exists(at("KELDO/KELDOVAN/x")));
+  EXPECT_EQ(host::run_vector({"fail7"}), 7);
+}
+
 TEST_F(CommandTest, InputRedirectionFeedsTheProgram) {
   write_file(at("KELDO/KELDOVAN/in.txt"), "fed\n");
   write_file(at("KELDO/KELDOVAN/cat.sh"), "cat > got.txt\n", 0755);

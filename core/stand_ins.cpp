@@ -1,0 +1,35 @@
+#include "core/stand_ins.h"
+
+const StandIns kStandIns = {
+    {
+        nullptr,
+        "voice1",
+        "voice2",
+        "voice3",
+        "voice4",
+        "voice5",
+        "voice6",
+        "voice7",
+        "snd chord",
+        "voice8",
+        "voice9",
+        "voice10",
+        "snd sample2",
+    },
+    {
+        nullptr,
+        "\\KELDO\\KELDOVAN\\scdemo1.bat",
+        "\\KELDO\\KELDOVAN\\scdemo2.bat",
+        "\\KELDO\\KELDOVAN\\scdemo3.bat",
+        "\\KELDO\\KELDOVAN\\scdemo4.bat",
+        "\\KELDO\\KELDOVAN\\scdemo5.bat",
+        "\\KELDO\\KELDOVAN\\scdemo6",
+        "\\KELDO\\KELDOVAN\\SCDEMOS\\scdemo7",
+        "\\KELDO\\KELDOVAN\\SCDEMOS\\scdemo8",
+        "\\KELDO\\KELDOVAN\\SCDEMOS\\scdemo9",
+        "\\KELDO\\KELDOVAN\\SCDEMOS\\scdemo10",
+    },
+    "\\keldo\\keldovan\\greeting",
+    "say Welcome",
+    "\\keldo\\keldovan\\greetvoice",
+};
