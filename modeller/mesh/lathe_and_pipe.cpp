@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdlib>
 
 #include "modeller/mesh/mesh_globals.h"
 #include "modeller/mesh/mesh_store.h"
@@ -84,4 +85,11 @@ int init_poly_pipe() {
     if (c.closed) ring_pair(f, m, 0, 1, m - 1, 0);
   }
   return 0;
+}
+
+bool take_lathe_segments(const char* text) {
+  const int v = std::atoi(text);
+  if (v <= 2) return false;
+  num_lathe_segments = v;
+  return true;
 }

@@ -18,3 +18,7 @@ int lathe_poly();
 // Every cycle twice, as two coincident rings joined by a strip; the first
 // ring selected. 0 when appended, -1 when refused (alert).
 int init_poly_pipe();
+
+// The lathe dialog's answer: the edit text read with atoi; a value above 2
+// becomes num_lathe_segments and the result is true, else nothing changes.
+bool take_lathe_segments(const char* text);

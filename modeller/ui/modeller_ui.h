@@ -70,6 +70,8 @@ void pump_stdin_keys();
 // Runs a popup dialog centred on the screen with the focus on an item; the
 // index of the item that closed it, or -1 (Esc).
 int run_popup_dialog(DIALOG* d, int focus);
+// The same at the dialog's own place.
+int run_popup_dialog_in_place(DIALOG* d, int focus);
 // The Allegro key code (scan code << 8 | character) of a byte from stdin.
 int key_code_of_byte(int c);
 // The scan code of the PC for an extended key (0 then the scan code).

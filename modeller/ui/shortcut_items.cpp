@@ -65,14 +65,3 @@ int do_meld_coincident_cmd() {
 // "&Get back, maybe": the undo file read back; the menu callback returns 0,
 // which keeps the dialog running.
 int do_get_undo_cmd() { return do_get_undo(); }
-
-// The "NEW MESH" button: the polygon editor is not in this build yet; the
-// button draws as a button, and its click says so.
-int poly_button_proc(int msg, DIALOG* d, int c) {
-  const int ret = d_button_proc(msg, d, c);
-  if (ret == D_CLOSE) {
-    not_built_yet("poly_button_proc");
-    return D_REDRAW;
-  }
-  return ret;
-}
