@@ -490,6 +490,7 @@ bool triangulate_piece(const std::vector<int>& f, std::vector<TriangleRow>& rows
   const size_t m = f.size();
   if (m < 3) return false;
   if (m == 3) {
+    if (!(turn(f[0], f[1], f[2]) > 0)) return false;  // three points on one line
     rows.push_back({f[0], f[1], f[2]});
     return true;
   }

@@ -98,3 +98,30 @@ TEST(PolygonTriangulation, SeededRandomPolygonsWithHoles) {
   }
   unsetenv("TARNEL88_SEED");
 }
+
+TEST(PolygonTriangulation, TheSameSeedGivesTheSameRows) {
+  Drawing d = tri_oracle::star_with_holes(7, 200, 9, 6, 10000);
+  tri_oracle::normalise(d);
+  std::vector<TriangleRow> first, again;
+  setenv("TARNEL88_SEED", "41", 1);
+  ASSERT_TRUE(triangulate_cycles(d.points, d.sizes, first));
+  ASSERT_TRUE(triangulate_cycles(d.points, d.sizes, again));
+  unsetenv("TARNEL88_SEED");
+  EXPECT_EQ(first, again);
+  EXPECT_EQ(tri_oracle::check(d, first), "");
+}
+
+TEST(PolygonTriangulation, DegenerateDrawingsEndWithoutATriangle) {
+  const Drawing cases[] = {
+      drawing({{{0, 0}, {10, 10}, {20, 20}}}),
+      drawing({{{0, 0}, {10, 0}, {20, 0}, {30, 0}, {40, 0}}}),
+      drawing({{{0, 0}, {0, 10}, {0, 20}, {0, 30}}}),
+  };
+  for (const Drawing& d : cases) {
+    std::vector<TriangleRow> rows{{1, 2, 3}};
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(triangulate_cycles(d.points, d.sizes, rows));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Triangulate ???\n");
+    EXPECT_TRUE(rows.empty());
+  }
+}
