@@ -26,6 +26,7 @@ constexpr int kMerged = 2;
 // the neighbouring edges of its cycle.
 struct PolySegment {
   int v_from, v_to;
+  int upper, lower;  // v_from and v_to in the point order
   bool inserted;
   int root_from, root_to;
   int next, prev;
@@ -43,12 +44,17 @@ struct Trapezoid {
   int state;
 };
 
+// The geometry a walk needs is kept in the node itself: the point of a
+// y-node (ypoint, at p0), the edge of an x-node with its upper (p0, number
+// ypoint) and lower (p1, number lower) end.
 struct QueryNode {
   int kind;
   int segment;
   int ypoint;
+  int lower;
   int trapezoid;
   int left, right;  // below / above for a y-node, left / right for an x-node
+  PolyPoint p0, p1;
 };
 
 // Thrown when a table cannot grow or a walk meets its bound: the run is
@@ -68,34 +74,32 @@ Tables t;
 
 void say(const char* message) { std::fputs(message, stderr); }
 
-bool equal_to(const PolyPoint& a, const PolyPoint& b) {
+inline bool equal_to(const PolyPoint& a, const PolyPoint& b) {
   return std::fabs(a.y - b.y) <= kEpsilon && std::fabs(a.x - b.x) <= kEpsilon;
 }
-bool greater_than(const PolyPoint& a, const PolyPoint& b) {
+inline bool greater_than(const PolyPoint& a, const PolyPoint& b) {
   if (a.y > b.y + kEpsilon) return true;
   if (a.y < b.y - kEpsilon) return false;
   return a.x > b.x;
 }
 
-bool point_above(int a, int b) { return a != b && greater_than(t.pt[a], t.pt[b]); }
-bool point_equal(int a, int b) { return a == b || equal_to(t.pt[a], t.pt[b]); }
+inline bool point_above(int a, int b) {
+  return a != b && greater_than(t.pt[static_cast<size_t>(a)], t.pt[static_cast<size_t>(b)]);
+}
+inline bool point_equal(int a, int b) {
+  return a == b || equal_to(t.pt[static_cast<size_t>(a)], t.pt[static_cast<size_t>(b)]);
+}
 
-int seg_upper(int s) {
-  const PolySegment& g = t.seg[s];
-  return point_above(g.v_from, g.v_to) ? g.v_from : g.v_to;
-}
-int seg_lower(int s) {
-  const PolySegment& g = t.seg[s];
-  return point_above(g.v_from, g.v_to) ? g.v_to : g.v_from;
-}
+inline int seg_upper(int s) { return t.seg[static_cast<size_t>(s)].upper; }
+inline int seg_lower(int s) { return t.seg[static_cast<size_t>(s)].lower; }
 
 // True when point q lies left of edge s seen from its lower end to its
 // upper end. A horizontal edge rises toward larger x in the point order; on
 // its line the x coordinate decides.
-bool left_of(int s, int q) {
-  const PolyPoint& u = t.pt[seg_upper(s)];
-  const PolyPoint& l = t.pt[seg_lower(s)];
-  const PolyPoint& p = t.pt[q];
+inline bool left_of(int s, int q) {
+  const PolyPoint& u = t.pt[static_cast<size_t>(seg_upper(s))];
+  const PolyPoint& l = t.pt[static_cast<size_t>(seg_lower(s))];
+  const PolyPoint& p = t.pt[static_cast<size_t>(q)];
   const double cross = (u.x - l.x) * (p.y - l.y) - (u.y - l.y) * (p.x - l.x);
   if (cross != 0) return cross > 0;
   return p.x < l.x;
@@ -125,12 +129,38 @@ int new_trapezoid() {
 }
 
 int new_sink(int trapezoid) {
-  const int q = new_node({kSink, 0, 0, trapezoid, 0, 0});
+  QueryNode sink{};
+  sink.kind = kSink;
+  sink.trapezoid = trapezoid;
+  const int q = new_node(sink);
   t.tr[static_cast<size_t>(trapezoid)].sink = q;
   return q;
 }
 
 Trapezoid& trap(int i) { return t.tr[static_cast<size_t>(i)]; }
+
+QueryNode y_node(int p, int below, int above) {
+  QueryNode q{};
+  q.kind = kYNode;
+  q.ypoint = p;
+  q.p0 = t.pt[static_cast<size_t>(p)];
+  q.left = below;
+  q.right = above;
+  return q;
+}
+
+QueryNode x_node(int s, int left, int right) {
+  QueryNode q{};
+  q.kind = kXNode;
+  q.segment = s;
+  q.ypoint = seg_upper(s);
+  q.lower = seg_lower(s);
+  q.p0 = t.pt[static_cast<size_t>(q.ypoint)];
+  q.p1 = t.pt[static_cast<size_t>(q.lower)];
+  q.left = left;
+  q.right = right;
+  return q;
+}
 
 void replace_in(int (&slots)[2], int from, int to) {
   for (int& s : slots)
@@ -145,22 +175,37 @@ void set_slots(int (&slots)[2], int a, int b) {
 // that equals the point of a y-node, or an end point of the edge of an
 // x-node, is pushed toward vo, the other end point of its edge.
 int locate_endpoint(int v, int vo, int node) {
+  const PolyPoint a = t.pt[static_cast<size_t>(v)];
+  const PolyPoint o = t.pt[static_cast<size_t>(vo)];
   const size_t limit = t.qs.size() + 1;
   for (size_t steps = 0; steps < limit; steps++) {
     const QueryNode& q = t.qs[static_cast<size_t>(node)];
     switch (q.kind) {
       case kSink:
         return q.trapezoid;
-      case kYNode:
-        if (point_equal(v, q.ypoint))
-          node = point_above(vo, q.ypoint) ? q.right : q.left;
+      case kYNode: {
+        // One pass of the point order: above, below, or equal (then vo decides).
+        const PolyPoint& b = q.p0;
+        bool above;
+        if (a.y > b.y + kEpsilon)
+          above = true;
+        else if (a.y < b.y - kEpsilon)
+          above = false;
+        else if (v == q.ypoint || std::fabs(a.x - b.x) <= kEpsilon)
+          above = vo != q.ypoint && greater_than(o, b);
         else
-          node = point_above(v, q.ypoint) ? q.right : q.left;
+          above = a.x > b.x;
+        node = above ? q.right : q.left;
         break;
+      }
       case kXNode: {
-        const PolySegment& g = t.seg[static_cast<size_t>(q.segment)];
-        const bool at_end = point_equal(v, g.v_from) || point_equal(v, g.v_to);
-        node = left_of(q.segment, at_end ? vo : v) ? q.left : q.right;
+        const bool at_end = v == q.ypoint || v == q.lower || equal_to(a, q.p0) || equal_to(a, q.p1);
+        const PolyPoint& p = at_end ? o : a;
+        const PolyPoint& u = q.p0;
+        const PolyPoint& l = q.p1;
+        const double cross = (u.x - l.x) * (p.y - l.y) - (u.y - l.y) * (p.x - l.x);
+        const bool left = cross != 0 ? cross > 0 : p.x < l.x;
+        node = left ? q.left : q.right;
         break;
       }
       default:
@@ -186,12 +231,11 @@ void split_at_point(int z, int p) {
   const int node = upper.sink;
   const int qa = new_sink(z);
   const int qb = new_sink(d);
-  t.qs[static_cast<size_t>(node)] = {kYNode, 0, p, 0, qb, qa};
+  t.qs[static_cast<size_t>(node)] = y_node(p, qb, qa);
 }
 
 void replace_sink_by_xnode(int node, int s, int left_piece, int right_piece) {
-  t.qs[static_cast<size_t>(node)] = {
-      kXNode, s, 0, 0, trap(left_piece).sink, trap(right_piece).sink};
+  t.qs[static_cast<size_t>(node)] = x_node(s, trap(left_piece).sink, trap(right_piece).sink);
 }
 
 int new_piece(int high, int left, int right) {
@@ -225,9 +269,9 @@ int init_query_structure(int s) {
   }
   trap(left).right_segment = s;
   trap(right).left_segment = s;
-  const int root = new_node({kYNode, 0, a, 0, 0, 0});
-  const int lower_y = new_node({kYNode, 0, b, 0, 0, 0});
-  const int x = new_node({kXNode, s, 0, 0, 0, 0});
+  const int root = new_node(y_node(a, 0, 0));
+  const int lower_y = new_node(y_node(b, 0, 0));
+  const int x = new_node(x_node(s, 0, 0));
   const int q_top = new_sink(top);
   const int q_bottom = new_sink(bottom);
   const int q_left = new_sink(left);
@@ -251,16 +295,22 @@ bool endpoint_in_map(int s, bool from) {
 
 void add_segment(int s) {
   PolySegment& g = t.seg[static_cast<size_t>(s)];
-  const bool from_is_upper = point_above(g.v_from, g.v_to);
+  const bool from_is_upper = g.upper == g.v_from;
   const int a = from_is_upper ? g.v_from : g.v_to;
   const int b = from_is_upper ? g.v_to : g.v_from;
   const int root_a = from_is_upper ? g.root_from : g.root_to;
   const int root_b = from_is_upper ? g.root_to : g.root_from;
 
-  if (!endpoint_in_map(s, from_is_upper)) split_at_point(locate_endpoint(a, b, root_a), a);
+  // A point new to the map cuts its trapezoid; the part below a new upper
+  // point is where s starts (a cut at b below keeps that part's index).
+  int cur_id = 0;
+  if (!endpoint_in_map(s, from_is_upper)) {
+    const int z = locate_endpoint(a, b, root_a);
+    split_at_point(z, a);
+    cur_id = trap(z).below[0];
+  }
   if (!endpoint_in_map(s, !from_is_upper)) split_at_point(locate_endpoint(b, a, root_b), b);
-
-  int cur_id = locate_endpoint(a, b, root_a);
+  if (cur_id == 0) cur_id = locate_endpoint(a, b, root_a);
   Trapezoid cur = trap(cur_id);
 
   // The top: the pieces left and right of s below point a.
@@ -358,13 +408,22 @@ void add_segment(int s) {
   g.inserted = true;
 }
 
-// The sink reached from a point's current root, as its new root.
+// The sink reached from a point's current root, as its new root. Point k
+// ends edge prev(k) and starts edge k; while neither edge is in the map the
+// point is not either, and one walk serves both.
 void relocate_roots(int n) {
-  for (int i = 1; i <= n; i++) {
-    PolySegment& g = t.seg[static_cast<size_t>(i)];
-    if (g.inserted) continue;
-    g.root_from = trap(locate_endpoint(g.v_from, g.v_to, g.root_from)).sink;
-    g.root_to = trap(locate_endpoint(g.v_to, g.v_from, g.root_to)).sink;
+  for (int k = 1; k <= n; k++) {
+    PolySegment& starting = t.seg[static_cast<size_t>(k)];
+    PolySegment& ending = t.seg[static_cast<size_t>(starting.prev)];
+    if (!starting.inserted && !ending.inserted) {
+      const int r = trap(locate_endpoint(k, starting.v_to, starting.root_from)).sink;
+      starting.root_from = r;
+      ending.root_to = r;
+    } else if (!starting.inserted) {
+      starting.root_from = trap(locate_endpoint(k, starting.v_to, starting.root_from)).sink;
+    } else if (!ending.inserted) {
+      ending.root_to = trap(locate_endpoint(k, ending.v_from, ending.root_to)).sink;
+    }
   }
 }
 
@@ -373,6 +432,9 @@ int choose_segment() { return t.permute[static_cast<size_t>(t.choose_idx++)]; }
 void construct_trapezoids(int n) {
   t.tr.clear();
   t.qs.clear();
+  // The expected sizes: about 3 n live and n merged trapezoids, 8 n nodes.
+  t.tr.reserve(static_cast<size_t>(n) * 5 + 8);
+  t.qs.reserve(static_cast<size_t>(n) * 10 + 8);
   t.tr.push_back(Trapezoid{});  // index 0 unused
   t.qs.push_back(QueryNode{});
   const int root = init_query_structure(choose_segment());
@@ -382,7 +444,8 @@ void construct_trapezoids(int n) {
   }
   const int rounds = math_logstar_n(n);
   for (int h = 1; h <= rounds; h++) {
-    for (int i = math_N(n, h - 1) + 1; i <= math_N(n, h); i++) add_segment(choose_segment());
+    const int from = math_N(n, h - 1) + 1, to = math_N(n, h);
+    for (int i = from; i <= to; i++) add_segment(choose_segment());
     relocate_roots(n);
   }
   for (int i = math_N(n, rounds) + 1; i <= n; i++) add_segment(choose_segment());
@@ -597,6 +660,16 @@ bool triangulate_cycles(const std::vector<PolyPoint>& points, const std::vector<
   rows.clear();
   const int n = static_cast<int>(points.size());
   int holes = -1;
+  long long total = 0;
+  bool sizes_ok = true;
+  for (int size : cycle_sizes) {
+    total += size;
+    if (size < 3) sizes_ok = false;
+  }
+  if (n < 3 || !sizes_ok || total != n) {
+    say("Triangulate ???\n");
+    return false;
+  }
   try {
     t.pt.assign(static_cast<size_t>(n) + 1, PolyPoint{0, 0});
     t.seg.assign(static_cast<size_t>(n) + 1, PolySegment{});
@@ -615,9 +688,12 @@ bool triangulate_cycles(const std::vector<PolyPoint>& points, const std::vector<
       first = last + 1;
       holes++;
     }
-    if (n < 3 || first != n + 1) {
-      say("Triangulate ???\n");
-      return false;
+    for (int k = 1; k <= n; k++) {
+      PolySegment& g = t.seg[static_cast<size_t>(k)];
+      const bool up =
+          greater_than(t.pt[static_cast<size_t>(g.v_from)], t.pt[static_cast<size_t>(g.v_to)]);
+      g.upper = up ? g.v_from : g.v_to;
+      g.lower = up ? g.v_to : g.v_from;
     }
     generate_random_ordering(n, t.permute);
     t.choose_idx = 1;
