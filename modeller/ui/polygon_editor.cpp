@@ -11,10 +11,11 @@
 #include "modeller/ui/game_view.h"
 #include "modeller/ui/modeller_ui.h"
 
+BITMAP* poly1bmp = nullptr;
+BITMAP* poly2bmp = nullptr;
+
 namespace {
 
-BITMAP* poly1bmp = nullptr;  // what the canvas item shows
-BITMAP* poly2bmp = nullptr;  // what draw_poly draws into
 char polymousetxt[64] = "";
 
 char clear_all_text[] = "clear All";

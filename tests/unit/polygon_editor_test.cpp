@@ -1,10 +1,15 @@
+#include <allegro.h>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "modeller/mesh/polygon_cycles.h"
+#include "modeller/ui/polygon_editor.h"
 
 namespace {
 
@@ -274,4 +279,38 @@ TEST_F(PolygonEditor, ClearCycleAndClearAllAndOpenCyclesRemoved) {
   clear_all_cycles();
   EXPECT_EQ(shape(), (std::vector<std::pair<int, int>>{{0, 0}}));
   EXPECT_EQ(curCycle, 0);
+}
+
+TEST_F(PolygonEditor, TheCanvasDrawsAxesOutlineHolesAndPoints) {
+  ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, atexit), 0);
+  set_color_depth(8);
+  POLYVIEW_WIDTH = POLYVIEW_HEIGHT = 100;
+  poly2bmp = create_bitmap(100, 100);
+  ASSERT_NE(poly2bmp, nullptr);
+  // The outline anticlockwise on the screen and a hole clockwise: both are
+  // turned round, the outline drawn in 255, the hole in 127.
+  for (auto [x, y] : {std::pair{-40, -40}, {-40, 40}, {40, 40}, {40, -40}})
+    polygon_click(x, y, 1, false);
+  polygon_click(0, 0, 2, false);
+  for (auto [x, y] : {std::pair{-20, -20}, {10, -20}, {10, 10}}) polygon_click(x, y, 1, false);
+  polygon_click(0, 0, 2, false);
+  polygon_click(20, 20, 1, false);  // an open hole: 255
+  polygon_click(30, 20, 1, false);
+  draw_poly();
+  EXPECT_EQ(clockwise(&polycycles[0]), 1);
+  EXPECT_EQ(clockwise(&polycycles[1]), -1);
+  struct Pixel {
+    int x, y, colour;
+    const char* what;
+  };
+  const Pixel pixels[] = {
+      {50, 5, 150, "vertical axis"},   {95, 50, 150, "horizontal axis"},
+      {30, 10, 255, "outline edge"},   {45, 30, 127, "hole edge"},
+      {75, 70, 255, "open hole edge"}, {8, 10, 1, "a point's circle"},
+      {0, 0, 0, "background"},         {25, 25, 0, "inside the outline"},
+  };
+  for (const Pixel& p : pixels) EXPECT_EQ(getpixel(poly2bmp, p.x, p.y), p.colour) << p.what;
+  destroy_bitmap(poly2bmp);
+  poly2bmp = nullptr;
+  POLYVIEW_WIDTH = POLYVIEW_HEIGHT = 0;
 }

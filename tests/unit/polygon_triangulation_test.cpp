@@ -62,7 +62,7 @@ TEST(PolygonTriangulation, TableOfDrawings) {
   {
     std::vector<PolyPoint> outer{{-300, -300}, {300, -300}, {300, 300}, {-300, 300}};
     small_holes.add_cycle(outer);
-    for (int k = 0; k < 199; k++) {
+    for (int k = 0; k < 200; k++) {
       const double cx = -280 + 28 * (k % 20), cy = -280 + 28 * (k / 20);
       small_holes.add_cycle({{cx, cy}, {cx + 10, cy}, {cx + 5, cy + 9}});
     }
