@@ -293,6 +293,37 @@ bool endpoint_in_map(int s, bool from) {
   return t.seg[static_cast<size_t>(from ? g.prev : g.next)].inserted;
 }
 
+// Hooks the pieces L and R that s cuts from trapezoid cur to cur's
+// neighbours at point p, the top end of s (up) or its bottom end. Two
+// neighbours there: an edge leaves p on the far side, one neighbour for each
+// piece. One: it goes to both pieces, unless an edge of cur ends at p, so
+// that the piece beside that edge closes to a point.
+void connect_end(const Trapezoid& cur, int cur_id, int p, int L, int R, bool up) {
+  const int* n = up ? cur.above : cur.below;
+  auto mine = [up](int z) -> int(&)[2] { return up ? trap(z).above : trap(z).below; };
+  auto theirs = [up](int z) -> int(&)[2] { return up ? trap(z).below : trap(z).above; };
+  auto ends_at = [up, p](int e) { return e > 0 && (up ? seg_upper(e) : seg_lower(e)) == p; };
+  if (n[1] > 0) {
+    set_slots(mine(L), n[0], 0);
+    set_slots(mine(R), n[1], 0);
+    replace_in(theirs(n[0]), cur_id, L);
+    replace_in(theirs(n[1]), cur_id, R);
+  } else if (n[0] > 0) {
+    const int U = n[0];
+    if (ends_at(cur.right_segment)) {
+      set_slots(mine(L), U, 0);
+      replace_in(theirs(U), cur_id, L);
+    } else if (ends_at(cur.left_segment)) {
+      set_slots(mine(R), U, 0);
+      replace_in(theirs(U), cur_id, R);
+    } else {
+      set_slots(mine(L), U, 0);
+      set_slots(mine(R), U, 0);
+      set_slots(theirs(U), L, R);
+    }
+  }
+}
+
 void add_segment(int s) {
   PolySegment& g = t.seg[static_cast<size_t>(s)];
   const bool from_is_upper = g.upper == g.v_from;
@@ -316,26 +347,7 @@ void add_segment(int s) {
   // The top: the pieces left and right of s below point a.
   int L = new_piece(a, cur.left_segment, s);
   int R = new_piece(a, s, cur.right_segment);
-  if (cur.above[1] > 0) {
-    // An edge rises from a: the left neighbour goes to L, the right to R.
-    set_slots(trap(L).above, cur.above[0], 0);
-    set_slots(trap(R).above, cur.above[1], 0);
-    replace_in(trap(cur.above[0]).below, cur_id, L);
-    replace_in(trap(cur.above[1]).below, cur_id, R);
-  } else if (cur.above[0] > 0) {
-    const int U = cur.above[0];
-    if (cur.right_segment > 0 && seg_upper(cur.right_segment) == a) {
-      set_slots(trap(L).above, U, 0);  // R is a triangle with its apex at a
-      replace_in(trap(U).below, cur_id, L);
-    } else if (cur.left_segment > 0 && seg_upper(cur.left_segment) == a) {
-      set_slots(trap(R).above, U, 0);
-      replace_in(trap(U).below, cur_id, R);
-    } else {
-      set_slots(trap(L).above, U, 0);
-      set_slots(trap(R).above, U, 0);
-      set_slots(trap(U).below, L, R);
-    }
-  }
+  connect_end(cur, cur_id, a, L, R, true);
   replace_sink_by_xnode(cur.sink, s, L, R);
   trap(cur_id).state = kMerged;
 
@@ -386,25 +398,7 @@ void add_segment(int s) {
   // The bottom at point b.
   trap(L).low = b;
   trap(R).low = b;
-  if (cur.below[1] > 0) {
-    set_slots(trap(L).below, cur.below[0], 0);
-    set_slots(trap(R).below, cur.below[1], 0);
-    replace_in(trap(cur.below[0]).above, cur_id, L);
-    replace_in(trap(cur.below[1]).above, cur_id, R);
-  } else if (cur.below[0] > 0) {
-    const int D = cur.below[0];
-    if (cur.right_segment > 0 && seg_lower(cur.right_segment) == b) {
-      set_slots(trap(L).below, D, 0);
-      replace_in(trap(D).above, cur_id, L);
-    } else if (cur.left_segment > 0 && seg_lower(cur.left_segment) == b) {
-      set_slots(trap(R).below, D, 0);
-      replace_in(trap(D).above, cur_id, R);
-    } else {
-      set_slots(trap(L).below, D, 0);
-      set_slots(trap(R).below, D, 0);
-      set_slots(trap(D).above, L, R);
-    }
-  }
+  connect_end(cur, cur_id, b, L, R, false);
   g.inserted = true;
 }
 

@@ -109,22 +109,26 @@ int polyview_proc(int msg, DIALOG* d, int c) {
   return D_O_K;
 }
 
-int clearall_button_proc(int msg, DIALOG* d, int c) {
+namespace {
+
+// A clear button: the press clears and redraws, and the dialog stays open.
+int clearing_button(int msg, DIALOG* d, int c, void (*clear)()) {
   const int ret = d_button_proc(msg, d, c);
   if (ret != D_CLOSE) return ret;
-  clear_all_cycles();
+  clear();
   object_message(d, MSG_DRAW, 0);
   redraw_canvas();
   return D_O_K;
 }
 
+}  // namespace
+
+int clearall_button_proc(int msg, DIALOG* d, int c) {
+  return clearing_button(msg, d, c, clear_all_cycles);
+}
+
 int clearcycle_button_proc(int msg, DIALOG* d, int c) {
-  const int ret = d_button_proc(msg, d, c);
-  if (ret != D_CLOSE) return ret;
-  discard_current_cycle();
-  object_message(d, MSG_DRAW, 0);
-  redraw_canvas();
-  return D_O_K;
+  return clearing_button(msg, d, c, discard_current_cycle);
 }
 
 int do_poly_dialog() {
