@@ -125,3 +125,28 @@ TEST(PolygonTriangulation, DegenerateDrawingsEndWithoutATriangle) {
     EXPECT_TRUE(rows.empty());
   }
 }
+
+TEST(PolygonTriangulation, RoundsAndRandomOrder) {
+  struct Case {
+    int n, logstar;
+  };
+  for (const Case& c : {Case{0, -1}, Case{1, 0}, Case{2, 1}, Case{3, 1}, Case{16, 3}, Case{1000, 3},
+                        Case{100000, 4}})
+    EXPECT_EQ(math_logstar_n(c.n), c.logstar) << c.n;
+  EXPECT_EQ(math_N(1000, 0), 1);
+  EXPECT_EQ(math_N(1000, 1), 101);
+  EXPECT_EQ(math_N(1000, 2), 302);
+  EXPECT_EQ(math_N(1000, 3), 579);
+
+  setenv("TARNEL88_SEED", "5", 1);
+  std::vector<int> first, again;
+  generate_random_ordering(500, first);
+  generate_random_ordering(500, again);
+  unsetenv("TARNEL88_SEED");
+  EXPECT_EQ(first, again);
+  ASSERT_EQ(first.size(), 501u);
+  std::vector<int> sorted(first.begin() + 1, first.end());
+  std::sort(sorted.begin(), sorted.end());
+  for (int i = 0; i < 500; i++) ASSERT_EQ(sorted[static_cast<size_t>(i)], i + 1);
+  EXPECT_FALSE(std::is_sorted(first.begin() + 1, first.end()));
+}
