@@ -192,6 +192,10 @@ int layoutscreen_proc(int msg, DIALOG* d, int c) {
 
 int run_popup_dialog(DIALOG* d, int focus) {
   centre_dialog(d);
+  return run_popup_dialog_in_place(d, focus);
+}
+
+int run_popup_dialog_in_place(DIALOG* d, int focus) {
   BITMAP* under = create_bitmap(d->w + 1, d->h + 1);
   show_mouse(nullptr);
   if (under) blit(screen, under, d->x, d->y, 0, 0, d->w + 1, d->h + 1);

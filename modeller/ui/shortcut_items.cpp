@@ -13,14 +13,3 @@ NOT_YET(load_tri)
 NOT_YET(save_tri)
 NOT_YET(save_selected_tri)
 NOT_YET(save_triangles_as)
-
-// The "NEW MESH" button: the polygon editor is not in this build yet; the
-// button draws as a button, and its click says so.
-int poly_button_proc(int msg, DIALOG* d, int c) {
-  const int ret = d_button_proc(msg, d, c);
-  if (ret == D_CLOSE) {
-    not_built_yet("poly_button_proc");
-    return D_REDRAW;
-  }
-  return ret;
-}

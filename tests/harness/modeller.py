@@ -177,9 +177,13 @@ class ModellerRun:
         self.xdo("mousemove", "--window", self.wid, str(x), str(y))
         time.sleep(pause)
 
-    def click(self, x, y, button=1, pause=0.5):
+    def click(self, x, y, button=1, pause=0.5, hold=0.1):
+        """A press held a moment: Allegro polls the button state, and
+        xdotool's own click can come and go between two polls."""
         self.move(x, y, 0.2)
-        self.xdo("click", str(button))
+        self.xdo("mousedown", str(button))
+        time.sleep(hold)
+        self.xdo("mouseup", str(button))
         time.sleep(pause)
 
     # -- what the modeller shows and writes ---------------------------------
