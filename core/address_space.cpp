@@ -55,12 +55,23 @@ struct Chunk {
 uint8_t* g_base = nullptr;
 Chunk* g_chunks = nullptr;
 uint32_t g_next_chunk = 0;
-// Made on first use, so that blocks can be handed out during static
-// initialisation of other files (the main stack's slot array).
-std::vector<uint32_t>* free_slots() {
-  static std::vector<uint32_t>* lists = new std::vector<uint32_t>[NUM_CLASSES];
-  return lists;
-}
+// The free slots of each size class, the last freed handed out first. Plain
+// data that needs no constructor, so that blocks can be handed out during
+// static initialisation of other files (the main stack's slot array).
+struct FreeList {
+  uint32_t* addrs;
+  uint32_t count;
+  uint32_t cap;
+  void push(uint32_t a) {
+    if (count == cap) {
+      cap = cap ? cap * 2 : 1024;
+      addrs = static_cast<uint32_t*>(std::realloc(addrs, sizeof(uint32_t) * cap));
+      if (!addrs) std::abort();
+    }
+    addrs[count++] = a;
+  }
+};
+FreeList g_free[NUM_CLASSES];
 std::map<uint32_t, std::vector<uint32_t>>& free_runs() {  // chunk count -> first chunks
   static auto* runs = new std::map<uint32_t, std::vector<uint32_t>>;
   return *runs;
@@ -112,7 +123,7 @@ bool carve(int cls) {
   ch.slots = new Block[n]();
   poison(chunk_addr(c), CHUNK);
   // Lowest address is handed out first.
-  for (uint32_t i = n; i-- > 0;) free_slots()[cls].push_back(chunk_addr(c) + i * CLASS_SIZES[cls]);
+  for (uint32_t i = n; i-- > 0;) g_free[cls].push(chunk_addr(c) + i * CLASS_SIZES[cls]);
   return true;
 }
 
@@ -140,10 +151,9 @@ uint32_t alloc(uint32_t size, Kind kind) {
   int cls = class_for(size);
   uint32_t addr = 0;
   if (cls >= 0) {
-    std::vector<uint32_t>& list = free_slots()[cls];
-    if (list.empty() && !carve(cls)) return 0;
-    addr = list.back();
-    list.pop_back();
+    FreeList& list = g_free[cls];
+    if (list.count == 0 && !carve(cls)) return 0;
+    addr = list.addrs[--list.count];
     unpoison(addr, size);
     std::memset(g_base + (addr - ORIGIN), 0, size);
     *slot_block(addr) = Block{addr, size, static_cast<uint32_t>(kind)};
@@ -179,7 +189,7 @@ bool release(uint32_t addr, uint32_t kinds) {
   const Chunk& ch = g_chunks[c];
   if (ch.cls1) {
     poison(addr, CLASS_SIZES[ch.cls1 - 1]);
-    free_slots()[ch.cls1 - 1].push_back(addr);
+    g_free[ch.cls1 - 1].push(addr);
   } else {
     uint32_t need = (b->size + CHUNK - 1) >> CHUNK_SHIFT;
     poison(addr, static_cast<size_t>(need) << CHUNK_SHIFT);

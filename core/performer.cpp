@@ -357,141 +357,164 @@ bool perform_checked_cell(int32_t pa) {
   return true;
 }
 
-inline int32_t cell_address(const Code* c, int32_t i) {
-  return static_cast<int32_t>(c->start + 4u * static_cast<uint32_t>(i));
+inline int32_t cell_address(const Code* c, uint32_t i) {
+  return static_cast<int32_t>(c->start + 4u * i);
+}
+
+// The overflow checks that come before every cell is performed: room for
+// its return cell, and for the frame of eleven number slots.
+inline bool room_for_cell() {
+  if (returnstackptr < 0 || returnstackptr + 1 > RETURNSTACK_SLOTS - 1 ||
+      simplestkptr > SIMPLESTK_SLOTS - 1 - 11) {
+    stack_overflow();
+    return false;
+  }
+  return true;
 }
 
 // The inner interpreter, entered with performingaddress at cell 1 of a
 // definition; `c` is the decoded form expected to hold the cells (a hint:
 // any cell elsewhere is found, or checked, as it comes).
+//
+// The control cells are performed here in place of their routines, with the
+// effects those routines have on every stack and pointer that a word can
+// see; their own return cell is pushed and popped again with nothing in
+// between that could look at it, so only its room is checked. Every other
+// cell is performed through the full protocol: the return cell pushed,
+// performingaddress at its record, the frame raised around the call.
 void perform_body(Code* c) {
-  performingaddress = plus(performingaddress, 4);
-  while (performingaddress != 0) {
-    const int32_t pa = performingaddress;
-    uint32_t off = static_cast<uint32_t>(pa) - (c ? c->start : 0);
-    if (!c || off >= c->bytes || off % 4 != 0) {
-      const mem::Block* blk = mem::find(static_cast<uint32_t>(pa));
-      uint32_t boff = blk ? static_cast<uint32_t>(pa) - blk->start : 0;
-      if (blk && blk->kind == mem::K_CODE && boff % 4 == 0 && boff + 4 <= blk->size) {
-        c = code_at(blk->start, blk->size);
-        off = boff;
-      } else {
-        if (!perform_checked_cell(pa)) return;
-        continue;
+  int32_t pa = plus(performingaddress, 4);
+  performingaddress = pa;
+  uint32_t idx = 0;
+  for (;;) {
+    {
+      uint32_t off = static_cast<uint32_t>(pa) - (c ? c->start : 0);
+      if (!c || off >= c->bytes || off % 4 != 0) {
+        const mem::Block* blk = mem::find(static_cast<uint32_t>(pa));
+        uint32_t boff = blk ? static_cast<uint32_t>(pa) - blk->start : 0;
+        if (blk && blk->kind == mem::K_CODE && boff % 4 == 0 && boff + 4 <= blk->size) {
+          c = code_at(blk->start, blk->size);
+          off = boff;
+        } else {
+          if (!perform_checked_cell(pa)) return;
+          pa = performingaddress;
+          if (pa == 0) return;
+          continue;
+        }
       }
+      if (!c->decoded) decode(*c);
+      idx = off / 4;
     }
-    if (!c->decoded) decode(*c);
-    const Cell& d = c->cells[off / 4];
-    if (d.op == Op::finish) {
-      resume_after_return();
-      return;
-    }
-    if (d.op == Op::recheck) {
-      // The check failed when decoded; a record may have been made there since.
-      if (!perform_checked_cell(pa)) return;
-      continue;
-    }
-    if (returnstackptr < 0 || returnstackptr + 1 > RETURNSTACK_SLOTS - 1) {
-      stack_overflow();
-      return;
-    }
-    if (simplestkptr > SIMPLESTK_SLOTS - 1 - 11) {
-      stack_overflow();
-      return;
-    }
-    returnstack[++returnstackptr] = pa;
-    performingaddress = d.x;
-    keldovan_performer = d.rid;
-    simplestkptr += 11;
+  dispatch:
+    const Cell& d = c->cells[idx];
     switch (d.op) {
-      case Op::builtin:
-        // startprocedure_primitive, with its procedure known.
-        performingaddress = plus(d.x, 4);
-        tantra14 = d.proc;
-        d.fn();
-        if (performingaddress != 0) resume_after_return();
-        break;
-      case Op::defined:
-        perform_body(d.code);
+      case Op::finish:
+        resume_after_return();
+        return;
+      case Op::recheck:
+        // The check failed when decoded; a record may have been made there since.
+        if (!perform_checked_cell(pa)) return;
         break;
       case Op::jump:
-        --returnstackptr;
-        performingaddress = cell_address(c, d.a);
-        break;
-      case Op::next:
-        --returnstackptr;
-        if (simplestkptr >= 2 && simplestkptr < SIMPLESTK_SLOTS)
-          simplestk[simplestkptr] = plus(simplestk[simplestkptr], 1);
-        performingaddress = cell_address(c, d.a);
-        break;
+        if (!room_for_cell()) return;
+        idx = static_cast<uint32_t>(d.a);
+        pa = cell_address(c, idx);
+        goto dispatch;
+      case Op::next: {
+        if (!room_for_cell()) return;
+        int sp = simplestkptr + 11;
+        if (sp >= 2 && sp < SIMPLESTK_SLOTS) simplestk[sp] = plus(simplestk[sp], 1);
+        if (simplestkptr < 0) simplestkptr = 0;
+        idx = static_cast<uint32_t>(d.a);
+        pa = cell_address(c, idx);
+        goto dispatch;
+      }
+      case Op::for2: {
+        if (!room_for_cell()) return;
+        int sp = simplestkptr + 11;
+        bool leave = true;
+        if (sp >= 2 && sp < SIMPLESTK_SLOTS) {
+          leave = simplestk[sp - 1] < simplestk[sp];
+          if (leave) simplestkptr -= 2;
+        }
+        if (simplestkptr < 0) simplestkptr = 0;
+        idx = static_cast<uint32_t>(leave ? d.a : d.b);
+        pa = cell_address(c, idx);
+        goto dispatch;
+      }
       case Op::truth: {
-        --returnstackptr;
+        if (!room_for_cell()) return;
         bool yes = false;
         if (morenow >= 1) {
           yes = is_that(top(), "y");
           pop_text();
         }
-        performingaddress = cell_address(c, yes ? d.b : d.a);
-        break;
-      }
-      case Op::for1:
-        if (morenow < 1) {
-          lovers_for1();  // the message and the reset
-          break;
-        }
-        {
-          --returnstackptr;
-          int32_t limit = fromstk();
-          if (!room_simple(2)) break;
-          simplestk[++simplestkptr] = limit;
-          simplestk[++simplestkptr] = 1;
-          performingaddress = plus(pa, 4);
-        }
-        break;
-      case Op::for2: {
-        --returnstackptr;
-        bool leave = true;
-        if (simplestkptr >= 2 && simplestkptr < SIMPLESTK_SLOTS) {
-          leave = simplestk[simplestkptr - 1] < simplestk[simplestkptr];
-          if (leave) simplestkptr -= 2;
-        }
-        performingaddress = cell_address(c, leave ? d.a : d.b);
-        break;
+        if (simplestkptr < 0) simplestkptr = 0;
+        idx = static_cast<uint32_t>(yes ? d.b : d.a);
+        pa = cell_address(c, idx);
+        goto dispatch;
       }
       case Op::literal:
-        --returnstackptr;
-        if (!push_bytes(c->chars.data() + d.b, d.a)) break;
-        performingaddress = plus(pa, 8 + 4 * d.a);
-        break;
+        if (!room_for_cell()) return;
+        if (!push_bytes(c->chars.data() + d.b, d.a)) return;  // reset by the overflow
+        if (simplestkptr < 0) simplestkptr = 0;
+        pa = plus(pa, 8 + 4 * d.a);
+        continue;
       case Op::simple:
-        --returnstackptr;
-        if (!room_simple(1)) break;
-        simplestk[++simplestkptr] = d.a;
-        performingaddress = plus(pa, 8);
-        break;
+        if (!room_for_cell()) return;
+        if (simplestkptr + 11 < 0 || simplestkptr + 11 > SIMPLESTK_SLOTS - 2) {
+          stack_overflow();
+          return;
+        }
+        simplestk[simplestkptr + 12] = d.a;
+        ++simplestkptr;
+        if (simplestkptr < 0) simplestkptr = 0;
+        pa = plus(pa, 8);
+        continue;
       case Op::var:
-        --returnstackptr;
-        if (!room_var(1)) break;
+        if (!room_for_cell()) return;
+        if (!room_var(1)) return;
         varstk[++varstkptr] = d.a;
-        performingaddress = plus(pa, 8);
-        break;
+        if (simplestkptr < 0) simplestkptr = 0;
+        pa = plus(pa, 8);
+        continue;
       case Op::rich: {
-        --returnstackptr;
+        if (!room_for_cell()) return;
+        if (!room_rich(1)) return;
         uint64_t bits =
             static_cast<uint64_t>(static_cast<uint32_t>(d.b)) << 32 | static_cast<uint32_t>(d.a);
         double v;
         std::memcpy(&v, &bits, sizeof v);
-        if (!room_rich(1)) break;
         richstk[++richstkptr] = v;
-        performingaddress = plus(pa, 12);
+        if (simplestkptr < 0) simplestkptr = 0;
+        pa = plus(pa, 12);
+        continue;
+      }
+      default: {
+        if (!room_for_cell()) return;
+        returnstack[++returnstackptr] = pa;
+        keldovan_performer = d.rid;
+        simplestkptr += 11;
+        if (d.op == Op::builtin) {
+          // startprocedure_primitive, with its procedure known.
+          performingaddress = plus(d.x, 4);
+          tantra14 = d.proc;
+          d.fn();
+          if (performingaddress != 0) resume_after_return();
+        } else {
+          performingaddress = d.x;
+          if (d.op == Op::defined)
+            perform_body(d.code);
+          else
+            d.fn();
+        }
+        simplestkptr -= 11;
+        if (simplestkptr < 0) simplestkptr = 0;
         break;
       }
-      default:
-        d.fn();
-        break;
     }
-    simplestkptr -= 11;
-    if (simplestkptr < 0) simplestkptr = 0;
+    pa = performingaddress;
+    if (pa == 0) return;
   }
 }
 

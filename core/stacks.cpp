@@ -67,9 +67,9 @@ bool produce2mainstk(const char* s) {
 }
 
 bool tostk(int32_t n) {
-  uint8_t t[256];
-  totext(n, t);
-  return push_text(t);
+  char digits[11];
+  int len = int_digits(n, digits);
+  return push_bytes(reinterpret_cast<const uint8_t*>(digits), len);
 }
 
 bool push_truth(bool yes) {
