@@ -145,18 +145,39 @@ inline Block* slot_block(uint32_t addr) {
 
 }  // namespace
 
+namespace {
+
+// Hands out a block of a size class: the slot freed last, or a fresh chunk's
+// lowest. The bytes are left as they are.
+inline uint32_t take_slot(int cls, uint32_t size, Kind kind) {
+  FreeList& list = g_free[cls];
+  if (list.count == 0 && !carve(cls)) return 0;
+  uint32_t addr = list.addrs[--list.count];
+  uint32_t off = addr - ORIGIN;
+  g_chunks[off >> CHUNK_SHIFT]
+      .slots[((off & (CHUNK - 1)) * CLASS_RECIPROCALS[cls]) >> 32] = {addr, size,
+                                                                       static_cast<uint32_t>(kind)};
+  unpoison(addr, size);
+  ++g_live;
+  return addr;
+}
+
+}  // namespace
+
+uint32_t alloc_unzeroed(uint32_t size, Kind kind) {
+  if (size - 1 < 256 && g_base) return take_slot(static_cast<int>((size + 15) >> 4) - 1, size, kind);
+  return alloc(size, kind);
+}
+
 uint32_t alloc(uint32_t size, Kind kind) {
   if (!arena_ready()) return 0;
   if (size == 0) size = 1;
   int cls = class_for(size);
   uint32_t addr = 0;
   if (cls >= 0) {
-    FreeList& list = g_free[cls];
-    if (list.count == 0 && !carve(cls)) return 0;
-    addr = list.addrs[--list.count];
-    unpoison(addr, size);
-    std::memset(g_base + (addr - ORIGIN), 0, size);
-    *slot_block(addr) = Block{addr, size, static_cast<uint32_t>(kind)};
+    addr = take_slot(cls, size, kind);
+    if (addr) std::memset(g_base + (addr - ORIGIN), 0, size);
+    return addr;
   } else {
     uint64_t need = (static_cast<uint64_t>(size) + CHUNK - 1) >> CHUNK_SHIFT;
     uint32_t first;
@@ -187,6 +208,7 @@ bool release(uint32_t addr, uint32_t kinds) {
   if (!(b->kind & kinds) || (b->kind & K_PERMANENT)) return false;
   uint32_t c = (addr - ORIGIN) >> CHUNK_SHIFT;
   const Chunk& ch = g_chunks[c];
+  --g_live;
   if (ch.cls1) {
     poison(addr, CLASS_SIZES[ch.cls1 - 1]);
     g_free[ch.cls1 - 1].push(addr);
@@ -197,7 +219,6 @@ bool release(uint32_t addr, uint32_t kinds) {
   }
   b->kind = 0;
   b->size = 0;
-  --g_live;
   return true;
 }
 

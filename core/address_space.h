@@ -46,6 +46,9 @@ struct Block {
 // Hands out a zeroed block of `size` bytes (at least 1). Returns 0 when the
 // arena is exhausted.
 uint32_t alloc(uint32_t size, Kind kind);
+// The same block, its bytes not zeroed: for callers that write every byte
+// of it at once (a text pushed on the main stack).
+uint32_t alloc_unzeroed(uint32_t size, Kind kind);
 // Frees a block through its start address. Refused (false) for an address
 // that is not the start of a live block of an allowed, freeable kind, and for
 // a block already freed.
