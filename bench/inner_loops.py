@@ -4,9 +4,9 @@
 Four loops, each written as a user of either language would write it, run
 side by side in one run: a loop that steps a number slot, a loop that
 computes on number texts, a loop that calls a defined word, and Fibonacci
-of 27 by self-reference. Each program is timed with and without the work
-(the same definitions, no run), best of several runs, so that start-up is
-subtracted; the figures are nanoseconds per iteration (per call for the
+of 27 by self-reference. Each program's CPU time is taken with and without the
+work (the same definitions, no run), best of several runs, so that
+start-up is subtracted; the figures are nanoseconds per iteration (per call for the
 Fibonacci word) and the ratio of TARNEL88 to each gforth. The last line is
 the peak memory of TARNEL88 at its plain prompt.
 
@@ -19,7 +19,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -49,13 +48,21 @@ TARGETS = {"slot loop": 2, "text loop": 10, "call loop": 3, "recursive word": 3}
 
 
 def run(cmd, stdin, env, cwd):
-    start = time.perf_counter()
-    r = subprocess.run(cmd, input=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                       env=env, cwd=cwd)
-    took = time.perf_counter() - start
-    if r.returncode != 0:
-        raise SystemExit(f"{cmd[0]} failed ({r.returncode}): {r.stderr.decode(errors='replace')}")
-    return took, r.stdout.decode(errors="replace")
+    """CPU time (user + system) of one run, and its output. CPU time rather
+    than the wall clock, so that other work on the machine and start-up's
+    waits for nothing count as little as they can."""
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err, \
+            tempfile.TemporaryFile() as inp:
+        inp.write(stdin)
+        inp.seek(0)
+        p = subprocess.Popen(cmd, stdin=inp, stdout=out, stderr=err, env=env, cwd=cwd)
+        _, status, usage = os.wait4(p.pid, 0)
+        p.returncode = os.waitstatus_to_exitcode(status)
+        out.seek(0)
+        err.seek(0)
+        if p.returncode != 0:
+            raise SystemExit(f"{cmd[0]} failed ({p.returncode}): {err.read().decode(errors='replace')}")
+        return usage.ru_utime + usage.ru_stime, out.read().decode(errors="replace")
 
 
 def best(cmd, stdin, env, cwd, runs, expect):

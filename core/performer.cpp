@@ -376,6 +376,12 @@ inline bool room_for_cell() {
 // definition; `c` is the decoded form expected to hold the cells (a hint:
 // any cell elsewhere is found, or checked, as it comes).
 //
+// A called definition is performed one level deeper in the same loop: the
+// caller's decoded form waits in `callers`, and when the callee's level ends
+// the caller lowers the frame and goes on at performingaddress, as a nested
+// loop returning to it would. Only beyond MAX_LEVELS does a call nest on the
+// machine stack.
+//
 // The control cells are performed here in place of their routines, with the
 // effects those routines have on every stack and pointer that a word can
 // see; their own return cell is pushed and popped again with nothing in
@@ -383,45 +389,46 @@ inline bool room_for_cell() {
 // cell is performed through the full protocol: the return cell pushed,
 // performingaddress at its record, the frame raised around the call.
 void perform_body(Code* c) {
+  constexpr int MAX_LEVELS = 256;
+  Code* callers[MAX_LEVELS];
+  int depth = 0;
   int32_t pa = plus(performingaddress, 4);
   performingaddress = pa;
   uint32_t idx = 0;
   for (;;) {
-    {
-      uint32_t off = static_cast<uint32_t>(pa) - (c ? c->start : 0);
-      if (!c || off >= c->bytes || off % 4 != 0) {
-        const mem::Block* blk = mem::find(static_cast<uint32_t>(pa));
-        uint32_t boff = blk ? static_cast<uint32_t>(pa) - blk->start : 0;
-        if (blk && blk->kind == mem::K_CODE && boff % 4 == 0 && boff + 4 <= blk->size) {
-          c = code_at(blk->start, blk->size);
-          off = boff;
-        } else {
-          if (!perform_checked_cell(pa)) return;
-          pa = performingaddress;
-          if (pa == 0) return;
-          continue;
-        }
+  locate : {
+    uint32_t off = static_cast<uint32_t>(pa) - (c ? c->start : 0);
+    if (!c || off >= c->bytes || off % 4 != 0) {
+      const mem::Block* blk = mem::find(static_cast<uint32_t>(pa));
+      uint32_t boff = blk ? static_cast<uint32_t>(pa) - blk->start : 0;
+      if (blk && blk->kind == mem::K_CODE && boff % 4 == 0 && boff + 4 <= blk->size) {
+        c = code_at(blk->start, blk->size);
+        off = boff;
+      } else {
+        if (!perform_checked_cell(pa)) goto end_level;
+        goto resume;
       }
-      if (!c->decoded) decode(*c);
-      idx = off / 4;
     }
-  dispatch:
+    if (!c->decoded) decode(*c);
+    idx = off / 4;
+  }
+  dispatch : {
     const Cell& d = c->cells[idx];
     switch (d.op) {
       case Op::finish:
         resume_after_return();
-        return;
+        goto end_level;
       case Op::recheck:
         // The check failed when decoded; a record may have been made there since.
-        if (!perform_checked_cell(pa)) return;
-        break;
+        if (!perform_checked_cell(pa)) goto end_level;
+        goto resume;
       case Op::jump:
-        if (!room_for_cell()) return;
+        if (!room_for_cell()) goto end_level;
         idx = static_cast<uint32_t>(d.a);
         pa = cell_address(c, idx);
         goto dispatch;
       case Op::next: {
-        if (!room_for_cell()) return;
+        if (!room_for_cell()) goto end_level;
         int sp = simplestkptr + 11;
         if (sp >= 2 && sp < SIMPLESTK_SLOTS) simplestk[sp] = plus(simplestk[sp], 1);
         if (simplestkptr < 0) simplestkptr = 0;
@@ -430,7 +437,7 @@ void perform_body(Code* c) {
         goto dispatch;
       }
       case Op::for2: {
-        if (!room_for_cell()) return;
+        if (!room_for_cell()) goto end_level;
         int sp = simplestkptr + 11;
         bool leave = true;
         if (sp >= 2 && sp < SIMPLESTK_SLOTS) {
@@ -443,7 +450,7 @@ void perform_body(Code* c) {
         goto dispatch;
       }
       case Op::truth: {
-        if (!room_for_cell()) return;
+        if (!room_for_cell()) goto end_level;
         bool yes = false;
         if (morenow >= 1) {
           yes = is_that(top(), "y");
@@ -455,32 +462,32 @@ void perform_body(Code* c) {
         goto dispatch;
       }
       case Op::literal:
-        if (!room_for_cell()) return;
-        if (!push_bytes(c->chars.data() + d.b, d.a)) return;  // reset by the overflow
+        if (!room_for_cell()) goto end_level;
+        if (!push_bytes(c->chars.data() + d.b, d.a)) goto end_level;  // reset by the overflow
         if (simplestkptr < 0) simplestkptr = 0;
         pa = plus(pa, 8 + 4 * d.a);
-        continue;
+        goto locate;
       case Op::simple:
-        if (!room_for_cell()) return;
+        if (!room_for_cell()) goto end_level;
         if (simplestkptr + 11 < 0 || simplestkptr + 11 > SIMPLESTK_SLOTS - 2) {
           stack_overflow();
-          return;
+          goto end_level;
         }
         simplestk[simplestkptr + 12] = d.a;
         ++simplestkptr;
         if (simplestkptr < 0) simplestkptr = 0;
         pa = plus(pa, 8);
-        continue;
+        goto locate;
       case Op::var:
-        if (!room_for_cell()) return;
-        if (!room_var(1)) return;
+        if (!room_for_cell()) goto end_level;
+        if (!room_var(1)) goto end_level;
         varstk[++varstkptr] = d.a;
         if (simplestkptr < 0) simplestkptr = 0;
         pa = plus(pa, 8);
-        continue;
+        goto locate;
       case Op::rich: {
-        if (!room_for_cell()) return;
-        if (!room_rich(1)) return;
+        if (!room_for_cell()) goto end_level;
+        if (!room_rich(1)) goto end_level;
         uint64_t bits =
             static_cast<uint64_t>(static_cast<uint32_t>(d.b)) << 32 | static_cast<uint32_t>(d.a);
         double v;
@@ -488,33 +495,59 @@ void perform_body(Code* c) {
         richstk[++richstkptr] = v;
         if (simplestkptr < 0) simplestkptr = 0;
         pa = plus(pa, 12);
-        continue;
+        goto locate;
       }
-      default: {
-        if (!room_for_cell()) return;
+      case Op::defined:
+        if (!room_for_cell()) goto end_level;
         returnstack[++returnstackptr] = pa;
         keldovan_performer = d.rid;
         simplestkptr += 11;
-        if (d.op == Op::builtin) {
-          // startprocedure_primitive, with its procedure known.
-          performingaddress = plus(d.x, 4);
-          tantra14 = d.proc;
-          d.fn();
-          if (performingaddress != 0) resume_after_return();
-        } else {
-          performingaddress = d.x;
-          if (d.op == Op::defined)
-            perform_body(d.code);
-          else
-            d.fn();
+        if (depth < MAX_LEVELS) {
+          callers[depth++] = c;
+          c = d.code;
+          pa = plus(d.x, 4);
+          performingaddress = pa;
+          goto locate;
         }
-        simplestkptr -= 11;
-        if (simplestkptr < 0) simplestkptr = 0;
+        performingaddress = d.x;
+        perform_body(d.code);
         break;
-      }
+      case Op::builtin:
+        if (!room_for_cell()) goto end_level;
+        returnstack[++returnstackptr] = pa;
+        keldovan_performer = d.rid;
+        simplestkptr += 11;
+        // startprocedure_primitive, with its procedure known.
+        performingaddress = plus(d.x, 4);
+        tantra14 = d.proc;
+        d.fn();
+        if (performingaddress != 0) resume_after_return();
+        break;
+      default:
+        if (!room_for_cell()) goto end_level;
+        returnstack[++returnstackptr] = pa;
+        keldovan_performer = d.rid;
+        simplestkptr += 11;
+        performingaddress = d.x;
+        d.fn();
+        break;
     }
+  }
+    // After a performed cell: the frame comes down, and performing goes on
+    // where the cell left it.
+    simplestkptr -= 11;
+    if (simplestkptr < 0) simplestkptr = 0;
+  resume:
     pa = performingaddress;
-    if (pa == 0) return;
+    if (pa != 0) continue;
+  end_level:
+    // This level's loop ends; its caller's cell is done.
+    if (depth == 0) return;
+    c = callers[--depth];
+    simplestkptr -= 11;
+    if (simplestkptr < 0) simplestkptr = 0;
+    pa = performingaddress;
+    if (pa == 0) goto end_level;
   }
 }
 
