@@ -154,9 +154,8 @@ inline uint32_t take_slot(int cls, uint32_t size, Kind kind) {
   if (list.count == 0 && !carve(cls)) return 0;
   uint32_t addr = list.addrs[--list.count];
   uint32_t off = addr - ORIGIN;
-  g_chunks[off >> CHUNK_SHIFT]
-      .slots[((off & (CHUNK - 1)) * CLASS_RECIPROCALS[cls]) >> 32] = {addr, size,
-                                                                       static_cast<uint32_t>(kind)};
+  g_chunks[off >> CHUNK_SHIFT].slots[((off & (CHUNK - 1)) * CLASS_RECIPROCALS[cls]) >> 32] = {
+      addr, size, static_cast<uint32_t>(kind)};
   unpoison(addr, size);
   ++g_live;
   return addr;
@@ -165,7 +164,8 @@ inline uint32_t take_slot(int cls, uint32_t size, Kind kind) {
 }  // namespace
 
 uint32_t alloc_unzeroed(uint32_t size, Kind kind) {
-  if (size - 1 < 256 && g_base) return take_slot(static_cast<int>((size + 15) >> 4) - 1, size, kind);
+  if (size - 1 < 256 && g_base)
+    return take_slot(static_cast<int>((size + 15) >> 4) - 1, size, kind);
   return alloc(size, kind);
 }
 
