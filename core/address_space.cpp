@@ -63,12 +63,13 @@ struct FreeList {
   uint32_t count;
   uint32_t cap;
   void push(uint32_t a) {
-    if (count == cap) {
-      cap = cap ? cap * 2 : 1024;
-      addrs = static_cast<uint32_t*>(std::realloc(addrs, sizeof(uint32_t) * cap));
-      if (!addrs) std::abort();
-    }
+    if (count == cap) grow();
     addrs[count++] = a;
+  }
+  __attribute__((noinline)) void grow() {
+    cap = cap ? cap * 2 : 1024;
+    addrs = static_cast<uint32_t*>(std::realloc(addrs, sizeof(uint32_t) * cap));
+    if (!addrs) std::abort();
   }
 };
 FreeList g_free[NUM_CLASSES];
@@ -113,7 +114,7 @@ inline int class_for(uint32_t size) {
 
 inline uint32_t chunk_addr(uint32_t chunk) { return ORIGIN + (chunk << CHUNK_SHIFT); }
 
-bool carve(int cls) {
+__attribute__((noinline)) bool carve(int cls) {
   if (g_next_chunk >= NUM_CHUNKS) return false;
   uint32_t c = g_next_chunk++;
   Chunk& ch = g_chunks[c];
@@ -159,6 +160,13 @@ inline uint32_t take_slot(int cls, uint32_t size, Kind kind) {
   unpoison(addr, size);
   ++g_live;
   return addr;
+}
+
+// A large block's run of chunks goes back to the runs of its length.
+__attribute__((noinline)) void release_run(uint32_t first, uint32_t size) {
+  uint32_t need = (size + CHUNK - 1) >> CHUNK_SHIFT;
+  poison(chunk_addr(first), static_cast<size_t>(need) << CHUNK_SHIFT);
+  free_runs()[need].push_back(first);
 }
 
 }  // namespace
@@ -213,9 +221,7 @@ bool release(uint32_t addr, uint32_t kinds) {
     poison(addr, CLASS_SIZES[ch.cls1 - 1]);
     g_free[ch.cls1 - 1].push(addr);
   } else {
-    uint32_t need = (b->size + CHUNK - 1) >> CHUNK_SHIFT;
-    poison(addr, static_cast<size_t>(need) << CHUNK_SHIFT);
-    free_runs()[need].push_back(c);
+    release_run(c, b->size);
   }
   b->kind = 0;
   b->size = 0;

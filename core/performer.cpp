@@ -364,7 +364,8 @@ inline int32_t cell_address(const Code* c, uint32_t i) {
 // The overflow checks that come before every cell is performed: room for
 // its return cell, and for the frame of eleven number slots.
 inline bool room_for_cell() {
-  if (returnstackptr < 0 || returnstackptr + 1 > RETURNSTACK_SLOTS - 1 ||
+  // returnstackptr in 0 .. RETURNSTACK_SLOTS - 2, so that one more fits.
+  if (static_cast<unsigned>(returnstackptr) > RETURNSTACK_SLOTS - 2u ||
       simplestkptr > SIMPLESTK_SLOTS - 1 - 11) {
     stack_overflow();
     return false;
@@ -395,6 +396,7 @@ void perform_body(Code* c) {
   int32_t pa = plus(performingaddress, 4);
   performingaddress = pa;
   uint32_t idx = 0;
+  if (c && !c->decoded) decode(*c);
   for (;;) {
   locate : {
     uint32_t off = static_cast<uint32_t>(pa) - (c ? c->start : 0);
@@ -403,13 +405,13 @@ void perform_body(Code* c) {
       uint32_t boff = blk ? static_cast<uint32_t>(pa) - blk->start : 0;
       if (blk && blk->kind == mem::K_CODE && boff % 4 == 0 && boff + 4 <= blk->size) {
         c = code_at(blk->start, blk->size);
+        if (!c->decoded) decode(*c);
         off = boff;
       } else {
         if (!perform_checked_cell(pa)) goto end_level;
         goto resume;
       }
     }
-    if (!c->decoded) decode(*c);
     idx = off / 4;
   }
   dispatch : {
@@ -505,6 +507,7 @@ void perform_body(Code* c) {
         if (depth < MAX_LEVELS) {
           callers[depth++] = c;
           c = d.code;
+          if (!c->decoded) decode(*c);
           pa = plus(d.x, 4);
           performingaddress = pa;
           goto locate;
@@ -521,9 +524,24 @@ void perform_body(Code* c) {
         performingaddress = plus(d.x, 4);
         tantra14 = d.proc;
         d.fn();
-        if (performingaddress != 0) resume_after_return();
+        if (performingaddress == 0) break;
+        {
+          // resume_after_return; when the return cell is still this cell,
+          // as it almost always is, the next cell is the one after it.
+          const int32_t r = top_return();
+          performingaddress = plus(r, 4);
+          if (returnstackptr > 0) --returnstackptr;
+          if (r == pa && 4 * (idx + 1) < c->bytes) {
+            simplestkptr -= 11;
+            if (simplestkptr < 0) simplestkptr = 0;
+            pa = performingaddress;
+            ++idx;
+            goto dispatch;
+          }
+        }
         break;
-      default:
+      case Op::routine:
+      case Op::for1:
         if (!room_for_cell()) goto end_level;
         returnstack[++returnstackptr] = pa;
         keldovan_performer = d.rid;
@@ -531,6 +549,8 @@ void perform_body(Code* c) {
         performingaddress = d.x;
         d.fn();
         break;
+      default:
+        __builtin_unreachable();
     }
   }
     // After a performed cell: the frame comes down, and performing goes on

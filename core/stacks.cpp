@@ -59,7 +59,11 @@ bool push_bytes(const uint8_t* bytes, int len) {
   if (!a) return stack_overflow();
   uint8_t* t = mem::raw(a);
   t[0] = static_cast<uint8_t>(len);
-  if (len) std::memcpy(t + 1, bytes, static_cast<size_t>(len));
+  if (len <= 16) {
+    for (int i = 0; i < len; ++i) t[i + 1] = bytes[i];
+  } else {
+    std::memcpy(t + 1, bytes, static_cast<size_t>(len));
+  }
   t[len + 1] = 0;
   t[len + 2] = 0;
   strstk[++morenow] = a;
