@@ -53,7 +53,9 @@ struct Chunk {
 };
 
 uint8_t* g_base = nullptr;
-Chunk* g_chunks = nullptr;
+// Zero (no chunk in use) until the arena hands a chunk out; plain data, so
+// it is ready before any constructor runs.
+Chunk g_chunks[NUM_CHUNKS];
 uint32_t g_next_chunk = 0;
 // The free slots of each size class, the last freed handed out first. Plain
 // data that needs no constructor, so that blocks can be handed out during
@@ -100,7 +102,6 @@ bool arena_ready() {
   void* p = mmap(nullptr, ARENA_BYTES, PROT_READ | PROT_WRITE,
                  MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (p == MAP_FAILED) return false;
-  g_chunks = new Chunk[NUM_CHUNKS]();
   g_base = static_cast<uint8_t*>(p);
   return true;
 }
@@ -115,7 +116,7 @@ inline int class_for(uint32_t size) {
 inline uint32_t chunk_addr(uint32_t chunk) { return ORIGIN + (chunk << CHUNK_SHIFT); }
 
 __attribute__((noinline)) bool carve(int cls) {
-  if (g_next_chunk >= NUM_CHUNKS) return false;
+  if (!arena_ready() || g_next_chunk >= NUM_CHUNKS) return false;
   uint32_t c = g_next_chunk++;
   Chunk& ch = g_chunks[c];
   uint32_t n = CHUNK / CLASS_SIZES[cls];
@@ -133,7 +134,7 @@ __attribute__((noinline)) bool carve(int cls) {
 // handed out, in the unused tail of a slab chunk).
 inline Block* slot_block(uint32_t addr) {
   uint32_t off = addr - ORIGIN;  // below ORIGIN wraps to a value beyond the arena
-  if (off >= ARENA_BYTES || !g_chunks) return nullptr;
+  if (off >= ARENA_BYTES) return nullptr;
   const Chunk& ch = g_chunks[off >> CHUNK_SHIFT];
   if (ch.cls1) {
     uint32_t idx =

@@ -455,7 +455,8 @@ void perform_body(Code* c) {
         if (!room_for_cell()) goto end_level;
         bool yes = false;
         if (morenow >= 1) {
-          yes = is_that(top(), "y");
+          const Text* t = top();
+          yes = t[0] == 1 && t[1] == 'y';  // the text "y" alone
           pop_text();
         }
         if (simplestkptr < 0) simplestkptr = 0;
