@@ -14,12 +14,15 @@
 #endif
 
 namespace mem {
+
+uint8_t* arena_base = nullptr;
+
 namespace {
 
 // The arena: one reservation of virtual memory that the kernel fills in as
 // it is touched. Program addresses count from ORIGIN, so none is 0 and all
 // stay below 2^31.
-constexpr uint32_t ORIGIN = 0x00100000u;
+constexpr uint32_t ORIGIN = ARENA_ORIGIN;
 constexpr uint32_t ARENA_BYTES = 1u << 30;
 constexpr uint32_t CHUNK_SHIFT = 16;
 constexpr uint32_t CHUNK = 1u << CHUNK_SHIFT;
@@ -52,7 +55,6 @@ struct Chunk {
   Block* slots = nullptr;    // slab chunk: one record per slot; large: one in the first chunk
 };
 
-uint8_t* g_base = nullptr;
 // Zero (no chunk in use) until the arena hands a chunk out; plain data, so
 // it is ready before any constructor runs.
 Chunk g_chunks[NUM_CHUNKS];
@@ -87,10 +89,10 @@ size_t g_live = 0;
 // overrun from one block into the next is then caught where it happens.
 #if TARNEL88_POISON_ARENA
 inline void poison(uint32_t addr, size_t n) {
-  ASAN_POISON_MEMORY_REGION(g_base + (addr - ORIGIN), n);
+  ASAN_POISON_MEMORY_REGION(arena_base + (addr - ORIGIN), n);
 }
 inline void unpoison(uint32_t addr, size_t n) {
-  ASAN_UNPOISON_MEMORY_REGION(g_base + (addr - ORIGIN), n);
+  ASAN_UNPOISON_MEMORY_REGION(arena_base + (addr - ORIGIN), n);
 }
 #else
 inline void poison(uint32_t, size_t) {}
@@ -98,11 +100,11 @@ inline void unpoison(uint32_t, size_t) {}
 #endif
 
 bool arena_ready() {
-  if (g_base) return true;
+  if (arena_base) return true;
   void* p = mmap(nullptr, ARENA_BYTES, PROT_READ | PROT_WRITE,
                  MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (p == MAP_FAILED) return false;
-  g_base = static_cast<uint8_t*>(p);
+  arena_base = static_cast<uint8_t*>(p);
   return true;
 }
 
@@ -173,8 +175,7 @@ __attribute__((noinline)) void release_run(uint32_t first, uint32_t size) {
 }  // namespace
 
 uint32_t alloc_unzeroed(uint32_t size, Kind kind) {
-  if (size - 1 < 256 && g_base)
-    return take_slot(static_cast<int>((size + 15) >> 4) - 1, size, kind);
+  if (size - 1 < 256) return take_slot(static_cast<int>((size + 15) >> 4) - 1, size, kind);
   return alloc(size, kind);
 }
 
@@ -185,7 +186,7 @@ uint32_t alloc(uint32_t size, Kind kind) {
   uint32_t addr = 0;
   if (cls >= 0) {
     addr = take_slot(cls, size, kind);
-    if (addr) std::memset(g_base + (addr - ORIGIN), 0, size);
+    if (addr) std::memset(arena_base + (addr - ORIGIN), 0, size);
     return addr;
   } else {
     uint64_t need = (static_cast<uint64_t>(size) + CHUNK - 1) >> CHUNK_SHIFT;
@@ -204,7 +205,7 @@ uint32_t alloc(uint32_t size, Kind kind) {
     for (uint32_t c = first; c < first + need; ++c) g_chunks[c].large_first = first + 1;
     addr = chunk_addr(first);
     unpoison(addr, size);
-    std::memset(g_base + (addr - ORIGIN), 0, size);
+    std::memset(arena_base + (addr - ORIGIN), 0, size);
     g_chunks[first].slots[0] = Block{addr, size, static_cast<uint32_t>(kind)};
   }
   ++g_live;
@@ -244,7 +245,7 @@ bool valid(uint32_t addr, uint32_t len, uint32_t kinds) {
 }
 
 uint8_t* ptr(uint32_t addr, uint32_t len, uint32_t kinds) {
-  return valid(addr, len, kinds) ? g_base + (addr - ORIGIN) : nullptr;
+  return valid(addr, len, kinds) ? arena_base + (addr - ORIGIN) : nullptr;
 }
 
 bool read32(uint32_t addr, int32_t& out, uint32_t kinds) {
@@ -274,8 +275,6 @@ bool write8(uint32_t addr, uint8_t value, uint32_t kinds) {
   *p = value;
   return true;
 }
-
-uint8_t* raw(uint32_t addr) { return g_base + (addr - ORIGIN); }
 
 size_t live_blocks() { return g_live; }
 
