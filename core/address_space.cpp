@@ -212,19 +212,29 @@ uint32_t alloc(uint32_t size, Kind kind) {
   return addr;
 }
 
+namespace {
+// A freed block's record, once its run or slot has gone back.
+__attribute__((noinline)) bool release_large(Block* b, uint32_t c) {
+  release_run(c, b->size);
+  --g_live;
+  b->kind = 0;
+  b->size = 0;
+  return true;
+}
+}  // namespace
+
 bool release(uint32_t addr, uint32_t kinds) {
   Block* b = slot_block(addr);
   if (!b || b->kind == 0 || b->start != addr) return false;
   if (!(b->kind & kinds) || (b->kind & K_PERMANENT)) return false;
   uint32_t c = (addr - ORIGIN) >> CHUNK_SHIFT;
-  const Chunk& ch = g_chunks[c];
+  const int cls1 = g_chunks[c].cls1;
+  if (!cls1) return release_large(b, c);
+  FreeList& list = g_free[cls1 - 1];
+  if (list.count == list.cap) list.grow();
+  poison(addr, CLASS_SIZES[cls1 - 1]);
+  list.addrs[list.count++] = addr;
   --g_live;
-  if (ch.cls1) {
-    poison(addr, CLASS_SIZES[ch.cls1 - 1]);
-    g_free[ch.cls1 - 1].push(addr);
-  } else {
-    release_run(c, b->size);
-  }
   b->kind = 0;
   b->size = 0;
   return true;
