@@ -511,7 +511,9 @@ void perform_body(Code* c) {
           if (!c->decoded) decode(*c);
           pa = plus(d.x, 4);
           performingaddress = pa;
-          goto locate;
+          if (c->bytes < 12) goto locate;
+          idx = 2;  // d.x is cell 1 of its block, so the body starts at cell 2
+          goto dispatch;
         }
         performingaddress = d.x;
         perform_body(d.code);
