@@ -67,11 +67,11 @@ bool write8(uint32_t addr, uint8_t value, uint32_t kinds);
 // A pointer to `len` bytes at `addr` when valid(), else nullptr.
 uint8_t* ptr(uint32_t addr, uint32_t len, uint32_t kinds);
 
-// Unchecked view of an address the system itself handed out and keeps (a
-// stack text, a work area). Callers never pass a number a program made.
 // The arena's first byte, where the address ARENA_ORIGIN lies.
 extern uint8_t* arena_base;
 constexpr uint32_t ARENA_ORIGIN = 0x00100000u;
+// Unchecked view of an address the system itself handed out and keeps (a
+// stack text, a work area). Callers never pass a number a program made.
 inline uint8_t* raw(uint32_t addr) { return arena_base + (addr - ARENA_ORIGIN); }
 inline int32_t* raw32(uint32_t addr) { return reinterpret_cast<int32_t*>(raw(addr)); }
 
