@@ -62,12 +62,13 @@ uint32_t g_next_chunk = 0;
 // The free slots of each size class, the last freed handed out first. Plain
 // data that needs no constructor, so that blocks can be handed out during
 // static initialisation of other files (the main stack's slot array).
+// Once a class has a chunk, its list always has room for one more.
 struct FreeList {
   uint32_t* addrs;
   uint32_t count;
   uint32_t cap;
   void push(uint32_t a) {
-    if (count == cap) grow();
+    if (count + 1 >= cap) grow();
     addrs[count++] = a;
   }
   __attribute__((noinline)) void grow() {
@@ -153,9 +154,11 @@ namespace {
 
 // Hands out a block of a size class: the slot freed last, or a fresh chunk's
 // lowest. The bytes are left as they are.
+uint32_t take_fresh_slot(int cls, uint32_t size, Kind kind);
+
 inline uint32_t take_slot(int cls, uint32_t size, Kind kind) {
   FreeList& list = g_free[cls];
-  if (list.count == 0 && !carve(cls)) return 0;
+  if (list.count == 0) return take_fresh_slot(cls, size, kind);
   uint32_t addr = list.addrs[--list.count];
   uint32_t off = addr - ORIGIN;
   g_chunks[off >> CHUNK_SHIFT].slots[((off & (CHUNK - 1)) * CLASS_RECIPROCALS[cls]) >> 32] = {
@@ -163,6 +166,12 @@ inline uint32_t take_slot(int cls, uint32_t size, Kind kind) {
   unpoison(addr, size);
   ++g_live;
   return addr;
+}
+
+// The same when the class has no free slot: a fresh chunk first.
+__attribute__((noinline)) uint32_t take_fresh_slot(int cls, uint32_t size, Kind kind) {
+  if (!carve(cls)) return 0;
+  return take_slot(cls, size, kind);
 }
 
 // A large block's run of chunks goes back to the runs of its length.
@@ -231,12 +240,12 @@ bool release(uint32_t addr, uint32_t kinds) {
   const int cls1 = g_chunks[c].cls1;
   if (!cls1) return release_large(b, c);
   FreeList& list = g_free[cls1 - 1];
-  if (list.count == list.cap) list.grow();
   poison(addr, CLASS_SIZES[cls1 - 1]);
-  list.addrs[list.count++] = addr;
+  list.addrs[list.count] = addr;
   --g_live;
   b->kind = 0;
   b->size = 0;
+  if (++list.count == list.cap) list.grow();
   return true;
 }
 
