@@ -93,6 +93,9 @@ def main():
     binary = os.path.abspath(sys.argv[1])
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     forths = [(n, shutil.which(n)) for n in ("gforth", "gforth-fast")]
+    for n, p in forths:
+        if not p:
+            print(f"{n} not found (the set-up installs the package gforth): left out")
     forths = [(n, p) for n, p in forths if p]
     work = tempfile.mkdtemp(prefix="t88loops-")
     try:
