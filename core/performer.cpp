@@ -114,6 +114,32 @@ void jump_to(int32_t r, int32_t target) {
   performingaddress = target;
 }
 
+// The effects that a control routine and its decoded form share. `sp` is
+// the integer stack's pointer as the routine sees it (raised by the frame).
+
+// lovers_next: the loop counter (n1) steps on.
+inline void step_loop_counter(int sp) {
+  if (sp >= 2 && sp < SIMPLESTK_SLOTS) simplestk[sp] = plus(simplestk[sp], 1);
+}
+
+// lovers_for2: true when the loop is done (limit below counter, or no
+// counter at all); a done loop's limit and counter are dropped.
+inline bool loop_done(int sp) {
+  if (sp < 2 || sp >= SIMPLESTK_SLOTS) return true;
+  if (simplestk[sp - 1] >= simplestk[sp]) return false;
+  simplestkptr -= 2;
+  return true;
+}
+
+// lovers_maybe, lovers_onwards: pops the test; true only for the text "y".
+inline bool pop_truth() {
+  if (morenow < 1) return false;
+  const Text* t = top();
+  const bool yes = t[0] == 1 && t[1] == 'y';
+  pop_text();
+  return yes;
+}
+
 }  // namespace
 
 void bad_address() {
@@ -431,8 +457,7 @@ void perform_body(Code* c) {
         goto dispatch;
       case Op::next: {
         if (!room_for_cell()) goto end_level;
-        int sp = simplestkptr + 11;
-        if (sp >= 2 && sp < SIMPLESTK_SLOTS) simplestk[sp] = plus(simplestk[sp], 1);
+        step_loop_counter(simplestkptr + 11);
         if (simplestkptr < 0) simplestkptr = 0;
         idx = static_cast<uint32_t>(d.a);
         pa = cell_address(c, idx);
@@ -440,12 +465,7 @@ void perform_body(Code* c) {
       }
       case Op::for2: {
         if (!room_for_cell()) goto end_level;
-        int sp = simplestkptr + 11;
-        bool leave = true;
-        if (sp >= 2 && sp < SIMPLESTK_SLOTS) {
-          leave = simplestk[sp - 1] < simplestk[sp];
-          if (leave) simplestkptr -= 2;
-        }
+        const bool leave = loop_done(simplestkptr + 11);
         if (simplestkptr < 0) simplestkptr = 0;
         idx = static_cast<uint32_t>(leave ? d.a : d.b);
         pa = cell_address(c, idx);
@@ -453,12 +473,7 @@ void perform_body(Code* c) {
       }
       case Op::truth: {
         if (!room_for_cell()) goto end_level;
-        bool yes = false;
-        if (morenow >= 1) {
-          const Text* t = top();
-          yes = t[0] == 1 && t[1] == 'y';  // the text "y" alone
-          pop_text();
-        }
+        const bool yes = pop_truth();
         if (simplestkptr < 0) simplestkptr = 0;
         idx = static_cast<uint32_t>(yes ? d.b : d.a);
         pa = cell_address(c, idx);
@@ -655,8 +670,7 @@ void lovers_next() {
   int32_t r = pop_control_cell();
   int32_t off;
   if (!operand(plus(r, 4), off)) return;
-  if (simplestkptr >= 2 && simplestkptr < SIMPLESTK_SLOTS)
-    simplestk[simplestkptr] = plus(simplestk[simplestkptr], 1);
+  step_loop_counter(simplestkptr);
   jump_to(r, plus(r, off));
 }
 
@@ -665,11 +679,7 @@ void branch_on_truth() {
   int32_t r = pop_control_cell();
   int32_t off;
   if (!operand(plus(r, 4), off)) return;
-  bool truth = false;
-  if (morenow >= 1) {
-    truth = is_that(top(), "y");
-    pop_text();
-  }
+  const bool truth = pop_truth();
   jump_to(r, truth ? plus(r, 8) : plus(plus(r, 4), off));
 }
 
@@ -694,13 +704,7 @@ void lovers_for2() {
   int32_t r = pop_control_cell();
   int32_t off;
   if (!operand(plus(r, 4), off)) return;
-  bool leave = true;
-  if (simplestkptr >= 2 && simplestkptr < SIMPLESTK_SLOTS) {
-    int32_t limit = simplestk[simplestkptr - 1];
-    int32_t counter = simplestk[simplestkptr];
-    leave = limit < counter;
-    if (leave) simplestkptr -= 2;
-  }
+  const bool leave = loop_done(simplestkptr);
   jump_to(r, leave ? plus(plus(r, 4), off) : plus(r, 8));
 }
 
