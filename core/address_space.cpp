@@ -9,13 +9,20 @@
 #include <unordered_map>
 #include <vector>
 
+#if TARNEL88_POISON_ARENA
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace mem {
+
+uint8_t* arena_base = nullptr;
+
 namespace {
 
 // The arena: one reservation of virtual memory that the kernel fills in as
 // it is touched. Program addresses count from ORIGIN, so none is 0 and all
 // stay below 2^31.
-constexpr uint32_t ORIGIN = 0x00100000u;
+constexpr uint32_t ORIGIN = ARENA_ORIGIN;
 constexpr uint32_t ARENA_BYTES = 1u << 30;
 constexpr uint32_t CHUNK_SHIFT = 16;
 constexpr uint32_t CHUNK = 1u << CHUNK_SHIFT;
@@ -28,74 +35,158 @@ constexpr uint32_t CLASS_SIZES[] = {
     272, 320, 384, 512, 768, 1024, 1536, 2048, 3072, 4096, 6144, 8192, 12288, 16384, 24576, 32768};
 constexpr int NUM_CLASSES = sizeof(CLASS_SIZES) / sizeof(CLASS_SIZES[0]);
 
-struct Chunk {
-  int cls = -1;              // size class of a slab chunk, -1 when not one
-  uint32_t large_first = 0;  // first chunk of a large block's run, + 1 (0: none)
-  std::vector<Block> slots;  // slab chunk: one record per slot; large: [0] in the first chunk
+// Slot index of an offset inside a chunk without a division: (off * m) >> 32
+// with m = 2^32 / size + 1 is exact for every offset below 2^16 because
+// each size is at most 2^15 (the error stays below 1 / size).
+constexpr uint64_t reciprocal(uint32_t size) { return (uint64_t{1} << 32) / size + 1; }
+constexpr uint64_t CLASS_RECIPROCALS[NUM_CLASSES] = {
+#define R(i) reciprocal(CLASS_SIZES[i])
+    R(0),  R(1),  R(2),  R(3),  R(4),  R(5),  R(6),  R(7),  R(8),  R(9),  R(10),
+    R(11), R(12), R(13), R(14), R(15), R(16), R(17), R(18), R(19), R(20), R(21),
+    R(22), R(23), R(24), R(25), R(26), R(27), R(28), R(29), R(30), R(31)
+#undef R
 };
 
-uint8_t* g_base = nullptr;
-std::vector<Chunk>* g_chunks = nullptr;
+// One entry per chunk of the arena, all zero until the chunk is used.
+struct Chunk {
+  int32_t cls1 = 0;          // size class + 1 of a slab chunk, 0 when not one
+  uint32_t nslots = 0;       // slab chunk: slots that fit; the rest is an unused tail
+  uint32_t large_first = 0;  // first chunk of a large block's run, + 1 (0: none)
+  Block* slots = nullptr;    // slab chunk: one record per slot; large: one in the first chunk
+};
+
+// Zero (no chunk in use) until the arena hands a chunk out; plain data, so
+// it is ready before any constructor runs.
+Chunk g_chunks[NUM_CHUNKS];
 uint32_t g_next_chunk = 0;
-// Made on first use, so that blocks can be handed out during static
-// initialisation of other files (the main stack's slot array).
-std::vector<uint32_t>* free_slots() {
-  static std::vector<uint32_t>* lists = new std::vector<uint32_t>[NUM_CLASSES];
-  return lists;
-}
+// The free slots of each size class, the last freed handed out first. Plain
+// data that needs no constructor, so that blocks can be handed out during
+// static initialisation of other files (the main stack's slot array).
+// Once a class has a chunk, its list always has room for one more.
+struct FreeList {
+  uint32_t* addrs;
+  uint32_t count;
+  uint32_t cap;
+  void push(uint32_t a) {
+    if (count + 1 >= cap) grow();
+    addrs[count++] = a;
+  }
+  __attribute__((noinline)) void grow() {
+    cap = cap ? cap * 2 : 1024;
+    addrs = static_cast<uint32_t*>(std::realloc(addrs, sizeof(uint32_t) * cap));
+    if (!addrs) std::abort();
+  }
+};
+FreeList g_free[NUM_CLASSES];
 std::map<uint32_t, std::vector<uint32_t>>& free_runs() {  // chunk count -> first chunks
   static auto* runs = new std::map<uint32_t, std::vector<uint32_t>>;
   return *runs;
 }
 size_t g_live = 0;
 
+// In the sanitizer build every byte of the arena that no live block owns is
+// poisoned: fresh chunks, free slots, freed runs, the unused tail of a
+// chunk, and the slack between a block's asked size and its slot. An
+// overrun from one block into the next is then caught where it happens.
+#if TARNEL88_POISON_ARENA
+inline void poison(uint32_t addr, size_t n) {
+  ASAN_POISON_MEMORY_REGION(arena_base + (addr - ORIGIN), n);
+}
+inline void unpoison(uint32_t addr, size_t n) {
+  ASAN_UNPOISON_MEMORY_REGION(arena_base + (addr - ORIGIN), n);
+}
+#else
+inline void poison(uint32_t, size_t) {}
+inline void unpoison(uint32_t, size_t) {}
+#endif
+
 bool arena_ready() {
-  if (g_base) return true;
+  if (arena_base) return true;
   void* p = mmap(nullptr, ARENA_BYTES, PROT_READ | PROT_WRITE,
                  MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (p == MAP_FAILED) return false;
-  g_base = static_cast<uint8_t*>(p);
-  g_chunks = new std::vector<Chunk>(NUM_CHUNKS);
+  arena_base = static_cast<uint8_t*>(p);
   return true;
 }
 
-int class_for(uint32_t size) {
-  for (int c = 0; c < NUM_CLASSES; ++c)
+inline int class_for(uint32_t size) {
+  if (size <= 256) return static_cast<int>((size + 15) >> 4) - 1;
+  for (int c = 16; c < NUM_CLASSES; ++c)
     if (size <= CLASS_SIZES[c]) return c;
   return -1;
 }
 
-inline uint32_t chunk_of(uint32_t addr) { return (addr - ORIGIN) >> CHUNK_SHIFT; }
 inline uint32_t chunk_addr(uint32_t chunk) { return ORIGIN + (chunk << CHUNK_SHIFT); }
 
-bool carve(int cls) {
-  if (g_next_chunk >= NUM_CHUNKS) return false;
+__attribute__((noinline)) bool carve(int cls) {
+  if (!arena_ready() || g_next_chunk >= NUM_CHUNKS) return false;
   uint32_t c = g_next_chunk++;
-  Chunk& ch = (*g_chunks)[c];
-  ch.cls = cls;
+  Chunk& ch = g_chunks[c];
   uint32_t n = CHUNK / CLASS_SIZES[cls];
-  ch.slots.assign(n, Block{});
+  ch.cls1 = cls + 1;
+  ch.nslots = n;
+  ch.slots = new Block[n]();
+  poison(chunk_addr(c), CHUNK);
   // Lowest address is handed out first.
-  for (uint32_t i = n; i-- > 0;) free_slots()[cls].push_back(chunk_addr(c) + i * CLASS_SIZES[cls]);
+  for (uint32_t i = n; i-- > 0;) g_free[cls].push(chunk_addr(c) + i * CLASS_SIZES[cls]);
   return true;
 }
 
-Block* slot_block(uint32_t addr) {
-  if (!g_base || addr < ORIGIN || addr - ORIGIN >= ARENA_BYTES) return nullptr;
-  uint32_t c = chunk_of(addr);
-  Chunk& ch = (*g_chunks)[c];
-  if (ch.cls >= 0) {
-    uint32_t idx = (addr - chunk_addr(c)) / CLASS_SIZES[ch.cls];
-    return &ch.slots[idx];
+// The record of the slot or large block that holds addr, live or free;
+// nullptr for an address in no slot (outside the arena, in a chunk not
+// handed out, in the unused tail of a slab chunk).
+inline Block* slot_block(uint32_t addr) {
+  uint32_t off = addr - ORIGIN;  // below ORIGIN wraps to a value beyond the arena
+  if (off >= ARENA_BYTES) return nullptr;
+  const Chunk& ch = g_chunks[off >> CHUNK_SHIFT];
+  if (ch.cls1) {
+    uint32_t idx =
+        static_cast<uint32_t>(((off & (CHUNK - 1)) * CLASS_RECIPROCALS[ch.cls1 - 1]) >> 32);
+    return idx < ch.nslots ? &ch.slots[idx] : nullptr;
   }
-  if (ch.large_first) {
-    Chunk& first = (*g_chunks)[ch.large_first - 1];
-    return first.slots.empty() ? nullptr : &first.slots[0];
-  }
+  if (ch.large_first) return g_chunks[ch.large_first - 1].slots;
   return nullptr;
 }
 
 }  // namespace
+
+namespace {
+
+// Hands out a block of a size class: the slot freed last, or a fresh chunk's
+// lowest. The bytes are left as they are.
+uint32_t take_fresh_slot(int cls, uint32_t size, Kind kind);
+
+inline uint32_t take_slot(int cls, uint32_t size, Kind kind) {
+  FreeList& list = g_free[cls];
+  if (list.count == 0) return take_fresh_slot(cls, size, kind);
+  uint32_t addr = list.addrs[--list.count];
+  uint32_t off = addr - ORIGIN;
+  g_chunks[off >> CHUNK_SHIFT].slots[((off & (CHUNK - 1)) * CLASS_RECIPROCALS[cls]) >> 32] = {
+      addr, size, static_cast<uint32_t>(kind)};
+  unpoison(addr, size);
+  ++g_live;
+  return addr;
+}
+
+// The same when the class has no free slot: a fresh chunk first.
+__attribute__((noinline)) uint32_t take_fresh_slot(int cls, uint32_t size, Kind kind) {
+  if (!carve(cls)) return 0;
+  return take_slot(cls, size, kind);
+}
+
+// A large block's run of chunks goes back to the runs of its length.
+__attribute__((noinline)) void release_run(uint32_t first, uint32_t size) {
+  uint32_t need = (size + CHUNK - 1) >> CHUNK_SHIFT;
+  poison(chunk_addr(first), static_cast<size_t>(need) << CHUNK_SHIFT);
+  free_runs()[need].push_back(first);
+}
+
+}  // namespace
+
+uint32_t alloc_unzeroed(uint32_t size, Kind kind) {
+  if (size - 1 < 256) return take_slot(static_cast<int>((size + 15) >> 4) - 1, size, kind);
+  return alloc(size, kind);
+}
 
 uint32_t alloc(uint32_t size, Kind kind) {
   if (!arena_ready()) return 0;
@@ -103,11 +194,9 @@ uint32_t alloc(uint32_t size, Kind kind) {
   int cls = class_for(size);
   uint32_t addr = 0;
   if (cls >= 0) {
-    if (free_slots()[cls].empty() && !carve(cls)) return 0;
-    addr = free_slots()[cls].back();
-    free_slots()[cls].pop_back();
-    std::memset(g_base + (addr - ORIGIN), 0, CLASS_SIZES[cls]);
-    *slot_block(addr) = Block{addr, size, static_cast<uint32_t>(kind)};
+    addr = take_slot(cls, size, kind);
+    if (addr) std::memset(arena_base + (addr - ORIGIN), 0, size);
+    return addr;
   } else {
     uint64_t need = (static_cast<uint64_t>(size) + CHUNK - 1) >> CHUNK_SHIFT;
     uint32_t first;
@@ -119,33 +208,44 @@ uint32_t alloc(uint32_t size, Kind kind) {
       if (g_next_chunk + need > NUM_CHUNKS) return 0;
       first = g_next_chunk;
       g_next_chunk += static_cast<uint32_t>(need);
+      g_chunks[first].slots = new Block[1]();
+      poison(chunk_addr(first), static_cast<size_t>(need) << CHUNK_SHIFT);
     }
-    for (uint32_t c = first; c < first + need; ++c) (*g_chunks)[c].large_first = first + 1;
+    for (uint32_t c = first; c < first + need; ++c) g_chunks[c].large_first = first + 1;
     addr = chunk_addr(first);
-    std::memset(g_base + (addr - ORIGIN), 0, static_cast<size_t>(need) << CHUNK_SHIFT);
-    (*g_chunks)[first].slots.assign(1, Block{addr, size, static_cast<uint32_t>(kind)});
+    unpoison(addr, size);
+    std::memset(arena_base + (addr - ORIGIN), 0, size);
+    g_chunks[first].slots[0] = Block{addr, size, static_cast<uint32_t>(kind)};
   }
   ++g_live;
   return addr;
 }
 
+namespace {
+// A freed block's record, once its run or slot has gone back.
+__attribute__((noinline)) bool release_large(Block* b, uint32_t c) {
+  release_run(c, b->size);
+  --g_live;
+  b->kind = 0;
+  b->size = 0;
+  return true;
+}
+}  // namespace
+
 bool release(uint32_t addr, uint32_t kinds) {
   Block* b = slot_block(addr);
   if (!b || b->kind == 0 || b->start != addr) return false;
   if (!(b->kind & kinds) || (b->kind & K_PERMANENT)) return false;
-  uint32_t c = chunk_of(addr);
-  Chunk& ch = (*g_chunks)[c];
-  if (ch.cls >= 0) {
-    b->kind = 0;
-    b->size = 0;
-    free_slots()[ch.cls].push_back(addr);
-  } else {
-    uint32_t need = (b->size + CHUNK - 1) >> CHUNK_SHIFT;
-    b->kind = 0;
-    b->size = 0;
-    free_runs()[need].push_back(c);
-  }
+  uint32_t c = (addr - ORIGIN) >> CHUNK_SHIFT;
+  const int cls1 = g_chunks[c].cls1;
+  if (!cls1) return release_large(b, c);
+  FreeList& list = g_free[cls1 - 1];
+  poison(addr, CLASS_SIZES[cls1 - 1]);
+  list.addrs[list.count] = addr;
   --g_live;
+  b->kind = 0;
+  b->size = 0;
+  if (++list.count == list.cap) list.grow();
   return true;
 }
 
@@ -164,7 +264,7 @@ bool valid(uint32_t addr, uint32_t len, uint32_t kinds) {
 }
 
 uint8_t* ptr(uint32_t addr, uint32_t len, uint32_t kinds) {
-  return valid(addr, len, kinds) ? g_base + (addr - ORIGIN) : nullptr;
+  return valid(addr, len, kinds) ? arena_base + (addr - ORIGIN) : nullptr;
 }
 
 bool read32(uint32_t addr, int32_t& out, uint32_t kinds) {
@@ -194,8 +294,6 @@ bool write8(uint32_t addr, uint8_t value, uint32_t kinds) {
   *p = value;
   return true;
 }
-
-uint8_t* raw(uint32_t addr) { return g_base + (addr - ORIGIN); }
 
 size_t live_blocks() { return g_live; }
 

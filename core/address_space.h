@@ -46,6 +46,9 @@ struct Block {
 // Hands out a zeroed block of `size` bytes (at least 1). Returns 0 when the
 // arena is exhausted.
 uint32_t alloc(uint32_t size, Kind kind);
+// The same block, its bytes not zeroed: for callers that write every byte
+// of it at once (a text pushed on the main stack).
+uint32_t alloc_unzeroed(uint32_t size, Kind kind);
 // Frees a block through its start address. Refused (false) for an address
 // that is not the start of a live block of an allowed, freeable kind, and for
 // a block already freed.
@@ -64,9 +67,12 @@ bool write8(uint32_t addr, uint8_t value, uint32_t kinds);
 // A pointer to `len` bytes at `addr` when valid(), else nullptr.
 uint8_t* ptr(uint32_t addr, uint32_t len, uint32_t kinds);
 
+// The arena's first byte, where the address ARENA_ORIGIN lies.
+extern uint8_t* arena_base;
+constexpr uint32_t ARENA_ORIGIN = 0x00100000u;
 // Unchecked view of an address the system itself handed out and keeps (a
 // stack text, a work area). Callers never pass a number a program made.
-uint8_t* raw(uint32_t addr);
+inline uint8_t* raw(uint32_t addr) { return arena_base + (addr - ARENA_ORIGIN); }
 inline int32_t* raw32(uint32_t addr) { return reinterpret_cast<int32_t*>(raw(addr)); }
 
 // Number of live blocks (for tests and leak checks).

@@ -1,6 +1,8 @@
 #include "core/performer.h"
 
 #include <cstring>
+#include <unordered_map>
+#include <vector>
 
 #include "core/address_space.h"
 #include "core/console.h"
@@ -112,6 +114,32 @@ void jump_to(int32_t r, int32_t target) {
   performingaddress = target;
 }
 
+// The effects that a control routine and its decoded form share. `sp` is
+// the integer stack's pointer as the routine sees it (raised by the frame).
+
+// lovers_next: the loop counter (n1) steps on.
+inline void step_loop_counter(int sp) {
+  if (sp >= 2 && sp < SIMPLESTK_SLOTS) simplestk[sp] = plus(simplestk[sp], 1);
+}
+
+// lovers_for2: true when the loop is done (limit below counter, or no
+// counter at all); a done loop's limit and counter are dropped.
+inline bool loop_done(int sp) {
+  if (sp < 2 || sp >= SIMPLESTK_SLOTS) return true;
+  if (simplestk[sp - 1] >= simplestk[sp]) return false;
+  simplestkptr -= 2;
+  return true;
+}
+
+// lovers_maybe, lovers_onwards: pops the test; true only for the text "y".
+inline bool pop_truth() {
+  if (morenow < 1) return false;
+  const Text* t = top();
+  const bool yes = t[0] == 1 && t[1] == 'y';
+  pop_text();
+  return yes;
+}
+
 }  // namespace
 
 void bad_address() {
@@ -148,43 +176,422 @@ bool is_warp_address(int32_t w) {
   return b->kind == mem::K_ENTRY || b->kind == mem::K_CODE;
 }
 
-void startprocedure() {
-  performingaddress = plus(performingaddress, 4);
-  while (performingaddress != 0) {
-    int32_t pa = performingaddress;
-    int32_t x;
-    if (!mem::read32(static_cast<uint32_t>(pa), x, mem::K_CODE)) {
-      if (pa == MAIN_RESUME) {
-        // Resumed at the main loop's own entry: the word ends quietly.
-        performingaddress = 0;
-        return;
+namespace {
+
+// The decoded form of a compiled block. A block's cells never change once it
+// is made (definitions are built in the code area and copied out whole), and
+// the records they name (built-in entries, code blocks, control records) are
+// never freed, so what performing each cell does is worked out once, at the
+// block's first run, and kept here: the routine to call, a built-in's
+// procedure, a called definition's own decoded form, a control cell's
+// operands and checked jump targets. Only what depends on run-time data is
+// checked as it runs: stack room, the stacks' contents, resume points taken
+// from the return stack, and any cell whose check failed when it was decoded
+// (it is checked again each time, exactly as the cell would be).
+enum class Op : uint8_t {
+  finish,   // the end marker
+  recheck,  // no record to enter when decoded: checked again at run time
+  routine,  // any other record: call its routine through the table
+  builtin,  // a built-in's entry: its procedure, called as the entry would
+  defined,  // cell 1 of a definition: its body, performed one level deeper
+  jump,     // lovers_jump
+  next,     // lovers_next
+  truth,    // lovers_maybe, lovers_onwards
+  for1,     // lovers_for1
+  for2,     // lovers_for2
+  literal,  // lovers_number, lovers_string
+  simple,   // lovers_simple_num
+  var,      // lovers_var_num
+  rich,     // lovers_rich_num
+};
+
+struct Code;
+
+struct Cell {
+  Op op = Op::recheck;
+  int32_t x = 0;    // the cell's content
+  int32_t rid = 0;  // routine id of the record at x
+  int32_t a = 0;    // jump target (next, jump, for2 leave, truth false), operand value, low word
+  int32_t b = 0;    // second target (truth true, for2 stay), high word, literal's first byte
+  union {
+    mem::Routine fn = nullptr;  // routine or built-in procedure
+    Code* code;                 // a called definition
+  };
+  int32_t proc = 0;  // a built-in's procedure id
+};
+
+struct Code {
+  uint32_t start = 0;
+  uint32_t bytes = 0;  // the cells that a 4-byte read reaches
+  bool decoded = false;
+  std::vector<Cell> cells;
+  std::vector<uint8_t> chars;  // the characters of the block's literals
+};
+
+std::unordered_map<uint32_t, Code*>& codes() {
+  static auto* m = new std::unordered_map<uint32_t, Code*>;
+  return *m;
+}
+
+// The decoded form of the code block that starts at `start` (made, not yet
+// decoded, on first sight).
+Code* code_at(uint32_t start, uint32_t size) {
+  Code*& c = codes()[start];
+  if (!c) {
+    c = new Code;
+    c->start = start;
+    c->bytes = size & ~3u;
+  }
+  return c;
+}
+
+// The target t of a jump in block c, as a cell index of the same
+// code, or -1 when jump_to would refuse it.
+int32_t target_index(const Code& c, int32_t t) {
+  uint32_t off = static_cast<uint32_t>(t) - c.start;
+  if (off >= c.bytes || off % 4 != 0) return -1;
+  return static_cast<int32_t>(off / 4);
+}
+
+// Decodes the control cell at index i with routine fn; false leaves it to
+// the routine itself (an operand or a target outside the block).
+bool decode_control(Code& c, size_t i, Cell& d, mem::Routine fn) {
+  const int32_t* cells = mem::raw32(c.start);
+  const size_t n = c.bytes / 4;
+  int32_t r = static_cast<int32_t>(c.start + 4 * i);
+  auto operand_at = [&](size_t k, int32_t& v) {
+    if (i + k >= n) return false;
+    v = cells[i + k];
+    return true;
+  };
+  int32_t off = 0;
+  if (fn == lovers_for1) {
+    d.op = Op::for1;
+    return true;
+  }
+  if (!operand_at(1, off)) return false;
+  if (fn == lovers_jump || fn == lovers_next) {
+    int32_t t = target_index(c, plus(r, off));
+    if (t < 0) return false;
+    d.op = fn == lovers_jump ? Op::jump : Op::next;
+    d.a = t;
+    return true;
+  }
+  if (fn == lovers_maybe || fn == lovers_onwards || fn == lovers_for2) {
+    int32_t no = target_index(c, plus(plus(r, 4), off));
+    int32_t yes = target_index(c, plus(r, 8));
+    if (no < 0 || yes < 0) return false;
+    d.op = fn == lovers_for2 ? Op::for2 : Op::truth;
+    d.a = no;
+    d.b = yes;
+    return true;
+  }
+  if (fn == lovers_number || fn == lovers_string) {
+    if (off < 0 || off > 250 || i + 2 + static_cast<size_t>(off) > n) return false;
+    d.op = Op::literal;
+    d.a = off;
+    d.b = static_cast<int32_t>(c.chars.size());
+    for (int32_t k = 0; k < off; ++k)
+      c.chars.push_back(static_cast<uint8_t>(cells[i + 2 + static_cast<size_t>(k)] & 0xFF));
+    return true;
+  }
+  if (fn == lovers_simple_num || fn == lovers_var_num) {
+    d.op = fn == lovers_simple_num ? Op::simple : Op::var;
+    d.a = off;
+    return true;
+  }
+  if (fn == lovers_rich_num) {
+    int32_t hi;
+    if (!operand_at(2, hi)) return false;
+    d.op = Op::rich;
+    d.a = off;
+    d.b = hi;
+    return true;
+  }
+  return false;
+}
+
+void decode(Code& c) {
+  const int32_t* cells = mem::raw32(c.start);
+  const size_t n = c.bytes / 4;
+  c.cells.assign(n, Cell{});
+  for (size_t i = 0; i < n; ++i) {
+    Cell& d = c.cells[i];
+    d.x = cells[i];
+    if (d.x == finishaddress) {
+      d.op = Op::finish;
+      continue;
+    }
+    if (!record_routine(d.x, d.rid)) continue;  // recheck
+    d.fn = mem::routine_of(d.rid);
+    d.op = Op::routine;
+    const mem::Block* b = mem::find(static_cast<uint32_t>(d.x));
+    if (b->kind == mem::K_ENTRY && d.rid == start_proc_prim) {
+      int32_t proc;
+      if (mem::read32(static_cast<uint32_t>(d.x) + 4, proc, mem::K_ENTRY) &&
+          mem::routine_of(proc)) {
+        d.op = Op::builtin;
+        d.proc = proc;
+        d.fn = mem::routine_of(proc);
       }
-      bad_address();
-      return;
+    } else if (b->kind == mem::K_CODE && d.rid == startaddress) {
+      d.op = Op::defined;
+      d.code = code_at(b->start, b->size);
+    } else if (b->kind == mem::K_CONTROL) {
+      mem::Routine fn = d.fn;
+      if (!decode_control(c, i, d, fn)) d.op = Op::routine;
     }
-    if (x == finishaddress) {
-      resume_after_return();
-      return;
+  }
+  c.decoded = true;
+}
+
+// The old road for one cell that lies in no decoded block (an unaligned
+// address, a resume point outside compiled code): read it with every check
+// and perform it. False when performing stopped or the word ended.
+bool perform_checked_cell(int32_t pa) {
+  int32_t x;
+  if (!mem::read32(static_cast<uint32_t>(pa), x, mem::K_CODE)) {
+    if (pa == MAIN_RESUME) {
+      // Resumed at the main loop's own entry: the word ends quietly.
+      performingaddress = 0;
+      return false;
     }
-    int32_t rid;
-    if (!record_routine(x, rid)) {
-      bad_address();
-      return;
+    bad_address();
+    return false;
+  }
+  if (x == finishaddress) {
+    resume_after_return();
+    return false;
+  }
+  int32_t rid;
+  if (!record_routine(x, rid)) {
+    bad_address();
+    return false;
+  }
+  if (!room_return(1)) return false;
+  if (simplestkptr > SIMPLESTK_SLOTS - 1 - 11) {
+    stack_overflow();
+    return false;
+  }
+  returnstack[++returnstackptr] = pa;
+  performingaddress = x;
+  keldovan_performer = rid;
+  simplestkptr += 11;
+  mem::call_routine(rid);
+  simplestkptr -= 11;
+  if (simplestkptr < 0) simplestkptr = 0;
+  return true;
+}
+
+inline int32_t cell_address(const Code* c, uint32_t i) {
+  return static_cast<int32_t>(c->start + 4u * i);
+}
+
+// The overflow checks that come before every cell is performed: room for
+// its return cell, and for the frame of eleven number slots.
+inline bool room_for_cell() {
+  // returnstackptr in 0 .. RETURNSTACK_SLOTS - 2, so that one more fits.
+  if (static_cast<unsigned>(returnstackptr) > RETURNSTACK_SLOTS - 2u ||
+      simplestkptr > SIMPLESTK_SLOTS - 1 - 11) {
+    stack_overflow();
+    return false;
+  }
+  return true;
+}
+
+// The inner interpreter, entered with performingaddress at cell 1 of a
+// definition; `c` is the decoded form expected to hold the cells (a hint:
+// any cell elsewhere is found, or checked, as it comes).
+//
+// A called definition is performed one level deeper in the same loop: the
+// caller's decoded form waits in `callers`, and when the callee's level ends
+// the caller lowers the frame and goes on at performingaddress, as a nested
+// loop returning to it would. Only beyond MAX_LEVELS does a call nest on the
+// machine stack.
+//
+// The control cells are performed here in place of their routines, with the
+// effects those routines have on every stack and pointer that a word can
+// see; their own return cell is pushed and popped again with nothing in
+// between that could look at it, so only its room is checked. Every other
+// cell is performed through the full protocol: the return cell pushed,
+// performingaddress at its record, the frame raised around the call.
+void perform_body(Code* c) {
+  constexpr int MAX_LEVELS = 256;
+  Code* callers[MAX_LEVELS];
+  int depth = 0;
+  int32_t pa = plus(performingaddress, 4);
+  performingaddress = pa;
+  uint32_t idx = 0;
+  if (c && !c->decoded) decode(*c);
+  for (;;) {
+  locate : {
+    uint32_t off = static_cast<uint32_t>(pa) - (c ? c->start : 0);
+    if (!c || off >= c->bytes || off % 4 != 0) {
+      const mem::Block* blk = mem::find(static_cast<uint32_t>(pa));
+      uint32_t boff = blk ? static_cast<uint32_t>(pa) - blk->start : 0;
+      if (blk && blk->kind == mem::K_CODE && boff % 4 == 0 && boff + 4 <= blk->size) {
+        c = code_at(blk->start, blk->size);
+        if (!c->decoded) decode(*c);
+        off = boff;
+      } else {
+        if (!perform_checked_cell(pa)) goto end_level;
+        goto resume;
+      }
     }
-    if (!room_return(1)) return;
-    if (simplestkptr > SIMPLESTK_SLOTS - 1 - 11) {
-      stack_overflow();
-      return;
+    idx = off / 4;
+  }
+  dispatch : {
+    const Cell& d = c->cells[idx];
+    switch (d.op) {
+      case Op::finish:
+        resume_after_return();
+        goto end_level;
+      case Op::recheck:
+        // The check failed when decoded; a record may have been made there since.
+        if (!perform_checked_cell(pa)) goto end_level;
+        goto resume;
+      case Op::jump:
+        if (!room_for_cell()) goto end_level;
+        idx = static_cast<uint32_t>(d.a);
+        pa = cell_address(c, idx);
+        goto dispatch;
+      case Op::next: {
+        if (!room_for_cell()) goto end_level;
+        step_loop_counter(simplestkptr + 11);
+        if (simplestkptr < 0) simplestkptr = 0;
+        idx = static_cast<uint32_t>(d.a);
+        pa = cell_address(c, idx);
+        goto dispatch;
+      }
+      case Op::for2: {
+        if (!room_for_cell()) goto end_level;
+        const bool leave = loop_done(simplestkptr + 11);
+        if (simplestkptr < 0) simplestkptr = 0;
+        idx = static_cast<uint32_t>(leave ? d.a : d.b);
+        pa = cell_address(c, idx);
+        goto dispatch;
+      }
+      case Op::truth: {
+        if (!room_for_cell()) goto end_level;
+        const bool yes = pop_truth();
+        if (simplestkptr < 0) simplestkptr = 0;
+        idx = static_cast<uint32_t>(yes ? d.b : d.a);
+        pa = cell_address(c, idx);
+        goto dispatch;
+      }
+      case Op::literal:
+        if (!room_for_cell()) goto end_level;
+        if (!push_bytes(c->chars.data() + d.b, d.a)) goto end_level;  // reset by the overflow
+        if (simplestkptr < 0) simplestkptr = 0;
+        pa = plus(pa, 8 + 4 * d.a);
+        goto locate;
+      case Op::simple:
+        if (!room_for_cell()) goto end_level;
+        if (simplestkptr + 11 < 0 || simplestkptr + 11 > SIMPLESTK_SLOTS - 2) {
+          stack_overflow();
+          goto end_level;
+        }
+        simplestk[simplestkptr + 12] = d.a;
+        ++simplestkptr;
+        if (simplestkptr < 0) simplestkptr = 0;
+        pa = plus(pa, 8);
+        goto locate;
+      case Op::var:
+        if (!room_for_cell()) goto end_level;
+        if (!room_var(1)) goto end_level;
+        varstk[++varstkptr] = d.a;
+        if (simplestkptr < 0) simplestkptr = 0;
+        pa = plus(pa, 8);
+        goto locate;
+      case Op::rich: {
+        if (!room_for_cell()) goto end_level;
+        if (!room_rich(1)) goto end_level;
+        uint64_t bits =
+            static_cast<uint64_t>(static_cast<uint32_t>(d.b)) << 32 | static_cast<uint32_t>(d.a);
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        richstk[++richstkptr] = v;
+        if (simplestkptr < 0) simplestkptr = 0;
+        pa = plus(pa, 12);
+        goto locate;
+      }
+      case Op::defined:
+        if (!room_for_cell()) goto end_level;
+        returnstack[++returnstackptr] = pa;
+        keldovan_performer = d.rid;
+        simplestkptr += 11;
+        if (depth < MAX_LEVELS) {
+          callers[depth++] = c;
+          c = d.code;
+          if (!c->decoded) decode(*c);
+          pa = plus(d.x, 4);
+          performingaddress = pa;
+          if (c->bytes < 12) goto locate;
+          idx = 2;  // d.x is cell 1 of its block, so the body starts at cell 2
+          goto dispatch;
+        }
+        performingaddress = d.x;
+        perform_body(d.code);
+        break;
+      case Op::builtin:
+        if (!room_for_cell()) goto end_level;
+        returnstack[++returnstackptr] = pa;
+        keldovan_performer = d.rid;
+        simplestkptr += 11;
+        // startprocedure_primitive, with its procedure known.
+        performingaddress = plus(d.x, 4);
+        tantra14 = d.proc;
+        d.fn();
+        if (performingaddress == 0) break;
+        {
+          // resume_after_return; when the return cell is still this cell,
+          // as it almost always is, the next cell is the one after it.
+          const int32_t r = top_return();
+          performingaddress = plus(r, 4);
+          if (returnstackptr > 0) --returnstackptr;
+          if (r == pa && 4 * (idx + 1) < c->bytes) {
+            simplestkptr -= 11;
+            if (simplestkptr < 0) simplestkptr = 0;
+            pa = performingaddress;
+            ++idx;
+            goto dispatch;
+          }
+        }
+        break;
+      case Op::routine:
+      case Op::for1:
+        if (!room_for_cell()) goto end_level;
+        returnstack[++returnstackptr] = pa;
+        keldovan_performer = d.rid;
+        simplestkptr += 11;
+        performingaddress = d.x;
+        d.fn();
+        break;
+      default:
+        __builtin_unreachable();
     }
-    returnstack[++returnstackptr] = pa;
-    performingaddress = x;
-    keldovan_performer = rid;
-    simplestkptr += 11;
-    mem::call_routine(rid);
+  }
+    // After a performed cell: the frame comes down, and performing goes on
+    // where the cell left it.
     simplestkptr -= 11;
     if (simplestkptr < 0) simplestkptr = 0;
+  resume:
+    pa = performingaddress;
+    if (pa != 0) continue;
+  end_level:
+    // This level's loop ends; its caller's cell is done.
+    if (depth == 0) return;
+    c = callers[--depth];
+    simplestkptr -= 11;
+    if (simplestkptr < 0) simplestkptr = 0;
+    pa = performingaddress;
+    if (pa == 0) goto end_level;
   }
 }
+
+}  // namespace
+
+void startprocedure() { perform_body(nullptr); }
 
 void finishprocedure() {}
 
@@ -263,8 +670,7 @@ void lovers_next() {
   int32_t r = pop_control_cell();
   int32_t off;
   if (!operand(plus(r, 4), off)) return;
-  if (simplestkptr >= 2 && simplestkptr < SIMPLESTK_SLOTS)
-    simplestk[simplestkptr] = plus(simplestk[simplestkptr], 1);
+  step_loop_counter(simplestkptr);
   jump_to(r, plus(r, off));
 }
 
@@ -273,11 +679,7 @@ void branch_on_truth() {
   int32_t r = pop_control_cell();
   int32_t off;
   if (!operand(plus(r, 4), off)) return;
-  bool truth = false;
-  if (morenow >= 1) {
-    truth = is_that(top(), "y");
-    pop_text();
-  }
+  const bool truth = pop_truth();
   jump_to(r, truth ? plus(r, 8) : plus(plus(r, 4), off));
 }
 
@@ -302,13 +704,7 @@ void lovers_for2() {
   int32_t r = pop_control_cell();
   int32_t off;
   if (!operand(plus(r, 4), off)) return;
-  bool leave = true;
-  if (simplestkptr >= 2 && simplestkptr < SIMPLESTK_SLOTS) {
-    int32_t limit = simplestk[simplestkptr - 1];
-    int32_t counter = simplestk[simplestkptr];
-    leave = limit < counter;
-    if (leave) simplestkptr -= 2;
-  }
+  const bool leave = loop_done(simplestkptr);
   jump_to(r, leave ? plus(plus(r, 4), off) : plus(r, 8));
 }
 

@@ -51,10 +51,21 @@ uint32_t new_text_block(int len) {
 
 bool push_bytes(const uint8_t* bytes, int len) {
   if (!room_main(1)) return false;
-  uint32_t a = new_text_block(len);
+  if (len < 0) len = 0;
+  if (len > 255) len = 255;
+  // Every byte of the fresh text is written here: length, characters and
+  // the two spare bytes.
+  uint32_t a = mem::alloc_unzeroed(static_cast<uint32_t>(len) + 3, mem::K_TEXT);
   if (!a) return stack_overflow();
   uint8_t* t = mem::raw(a);
-  if (t[0]) std::memcpy(t + 1, bytes, t[0]);
+  t[0] = static_cast<uint8_t>(len);
+  if (len <= 16) {
+    for (int i = 0; i < len; ++i) t[i + 1] = bytes[i];
+  } else {
+    std::memcpy(t + 1, bytes, static_cast<size_t>(len));
+  }
+  t[len + 1] = 0;
+  t[len + 2] = 0;
   strstk[++morenow] = a;
   return true;
 }
@@ -67,9 +78,9 @@ bool produce2mainstk(const char* s) {
 }
 
 bool tostk(int32_t n) {
-  uint8_t t[256];
-  totext(n, t);
-  return push_text(t);
+  char digits[11];
+  int len = int_digits(n, digits);
+  return push_bytes(reinterpret_cast<const uint8_t*>(digits), len);
 }
 
 bool push_truth(bool yes) {

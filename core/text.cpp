@@ -1,5 +1,6 @@
 #include "core/text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -54,10 +55,12 @@ int32_t tolongint(const Text* t) {
   return static_cast<int32_t>(v);
 }
 
+int int_digits(int32_t n, char* out) {
+  return static_cast<int>(std::to_chars(out, out + 11, n).ptr - out);
+}
+
 void totext(int32_t n, Text* dst) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%d", static_cast<int>(n));
-  inittext(dst, buf);
+  dst[0] = static_cast<uint8_t>(int_digits(n, reinterpret_cast<char*>(dst + 1)));
 }
 
 int richtotext(double x, Text* dst) {

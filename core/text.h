@@ -20,6 +20,9 @@ inline int tlen(const Text* t) { return t[0]; }
 // Conversions
 int32_t tolongint(const Text* t);
 void totext(int32_t n, Text* dst);
+// Writes n in the "%d" form into out (room for 11 characters, no
+// terminator) and returns its length.
+int int_digits(int32_t n, char* out);
 int richtotext(double x, Text* dst);
 double leanrichenlightened(const Text* t);
 

@@ -2,6 +2,11 @@
 
 #include "core/address_space.h"
 
+#include <map>
+#include <random>
+#include <set>
+#include <vector>
+
 namespace {
 int g_calls = 0;
 void count_call() { ++g_calls; }
@@ -89,3 +94,159 @@ TEST(AddressSpace, RoutinesAreCalledOnlyThroughKnownIds) {
   for (int32_t bad : {0, -1, 1000000, INT32_MIN}) EXPECT_FALSE(mem::call_routine(bad)) << bad;
   EXPECT_EQ(g_calls, 1);
 }
+
+namespace {
+
+// The slot sizes of the small classes, as the arena lays them out in chunks
+// of 64 KiB.
+constexpr uint32_t kClassSizes[] = {
+    16,  32,  48,  64,  80,  96,   112,  128,  144,  160,  176,  192,  208,   224,   240,   256,
+    272, 320, 384, 512, 768, 1024, 1536, 2048, 3072, 4096, 6144, 8192, 12288, 16384, 24576, 32768};
+constexpr uint32_t kChunk = 1u << 16;
+
+}  // namespace
+
+TEST(AddressSpace, TheUnusedTailOfEveryChunkLiesInNoBlock) {
+  int tails = 0;
+  for (uint32_t size : kClassSizes) {
+    uint32_t a = mem::alloc(size, mem::K_RAW);
+    ASSERT_NE(a, 0u) << size;
+    uint32_t chunk = a & ~(kChunk - 1);
+    uint32_t tail = chunk + (kChunk / size) * size;
+    if (tail == chunk + kChunk) {
+      EXPECT_TRUE(mem::release(a, mem::K_RAW));
+      continue;
+    }
+    ++tails;
+    // Every byte after the chunk's last slot is in no block.
+    for (uint32_t x = tail; x < chunk + kChunk; ++x) {
+      int32_t v = 0;
+      ASSERT_EQ(mem::find(x), nullptr) << size << " " << x - tail;
+      ASSERT_FALSE(mem::valid(x, 1, mem::K_ANY)) << size;
+      ASSERT_FALSE(mem::read32(x, v, mem::K_ANY)) << size;
+      ASSERT_FALSE(mem::write32(x, 1, mem::K_ANY)) << size;
+      ASSERT_EQ(mem::ptr(x, 1, mem::K_ANY), nullptr) << size;
+      ASSERT_FALSE(mem::release(x, mem::K_ANY)) << size;
+    }
+    EXPECT_TRUE(mem::release(a, mem::K_RAW));
+  }
+  EXPECT_EQ(tails, 20);
+}
+
+// The block lookup checked against a plain search of the blocks this test
+// holds, over random allocations and frees of every size: the same block
+// for every address in, just before and just past each block, freed blocks
+// refused everywhere, and the same refusals for frees and ranged checks.
+TEST(AddressSpace, BlockLookupAgreesWithASearchOfTheLiveBlocks) {
+  struct Held {
+    uint32_t size;
+    mem::Kind kind;
+  };
+  std::map<uint32_t, Held> live;  // start -> block
+  std::set<uint32_t> freed;       // starts freed and not handed out again
+  std::mt19937 rng(8801);
+  const mem::Kind kinds[] = {mem::K_TEXT, mem::K_RAW, mem::K_ARRAY};
+  auto pick_size = [&]() -> uint32_t {
+    switch (rng() % 4) {
+      case 0:
+        return 1 + rng() % 40;
+      case 1:
+        return 1 + rng() % 300;
+      case 2:
+        return 1 + rng() % 40000;
+      default:
+        return 30000 + rng() % 200000;
+    }
+  };
+  // The model's answer: the held block that contains x, if any.
+  auto search = [&](uint32_t x) -> const std::pair<const uint32_t, Held>* {
+    auto it = live.upper_bound(x);
+    if (it == live.begin()) return nullptr;
+    --it;
+    return x - it->first < it->second.size ? &*it : nullptr;
+  };
+  auto check = [&](uint32_t x) {
+    const mem::Block* b = mem::find(x);
+    const auto* m = search(x);
+    if (m) {
+      ASSERT_NE(b, nullptr) << x;
+      EXPECT_EQ(b->start, m->first) << x;
+      EXPECT_EQ(b->size, m->second.size) << x;
+      EXPECT_EQ(b->kind, static_cast<uint32_t>(m->second.kind)) << x;
+      uint32_t left = m->first + m->second.size - x;
+      EXPECT_TRUE(mem::valid(x, left, m->second.kind)) << x;
+      EXPECT_FALSE(mem::valid(x, left + 1, mem::K_ANY)) << x;
+      EXPECT_FALSE(mem::valid(x, 1, mem::K_ANY & ~static_cast<uint32_t>(m->second.kind))) << x;
+      if (x != m->first) {
+        EXPECT_FALSE(mem::release(x, mem::K_ANY)) << x;
+      }
+    } else if (b) {
+      // A block of someone else (another test's), never one of ours.
+      EXPECT_EQ(live.count(b->start), 0u) << x;
+      EXPECT_EQ(freed.count(b->start), 0u) << x;
+    }
+  };
+  for (int step = 0; step < 4000; ++step) {
+    if (live.size() < 60 && (live.empty() || rng() % 3 != 0)) {
+      uint32_t size = pick_size();
+      mem::Kind kind = kinds[rng() % 3];
+      uint32_t a = mem::alloc(size, kind);
+      ASSERT_NE(a, 0u);
+      ASSERT_EQ(live.count(a), 0u);
+      live[a] = {size, kind};
+      freed.erase(a);
+    } else {
+      auto it = live.begin();
+      std::advance(it, rng() % live.size());
+      uint32_t a = it->first;
+      Held h = it->second;
+      EXPECT_FALSE(mem::release(a, mem::K_ANY & ~static_cast<uint32_t>(h.kind)));
+      ASSERT_TRUE(mem::release(a, h.kind));
+      live.erase(it);
+      freed.insert(a);
+      EXPECT_FALSE(mem::release(a, h.kind));  // never twice
+    }
+    for (const auto& [start, h] : live)
+      for (uint32_t x : {start - 1, start, start + h.size / 2, start + h.size - 1, start + h.size,
+                         start + h.size + 15})
+        check(x);
+    for (uint32_t a : freed)
+      for (uint32_t x : {a, a + 3}) check(x);
+    for (int k = 0; k < 8; ++k) check(rng());
+    if (::testing::Test::HasFailure()) return;
+  }
+  for (const auto& [start, h] : live) EXPECT_TRUE(mem::release(start, h.kind));
+}
+
+#if TARNEL88_POISON_ARENA
+#include <sanitizer/asan_interface.h>
+
+// In the sanitizer build the bytes that no live block owns are poisoned, so
+// that an overrun inside the arena is caught where it happens.
+TEST(AddressSpace, BytesOutsideLiveBlocksArePoisoned) {
+  auto poisoned = [](uint32_t a) { return __asan_address_is_poisoned(mem::raw(a)) != 0; };
+  uint32_t a = mem::alloc(21, mem::K_RAW);  // a slot of 32: 11 bytes of slack
+  ASSERT_NE(a, 0u);
+  for (uint32_t i = 0; i < 21; ++i) EXPECT_FALSE(poisoned(a + i)) << i;
+  for (uint32_t i = 21; i < 32; ++i) EXPECT_TRUE(poisoned(a + i)) << i;
+  uint32_t big = mem::alloc(70000, mem::K_ARRAY);  // two chunks, the rest slack
+  ASSERT_NE(big, 0u);
+  EXPECT_FALSE(poisoned(big + 69999));
+  EXPECT_TRUE(poisoned(big + 70000));
+  EXPECT_TRUE(poisoned(big + 2 * kChunk - 1));
+  uint32_t t = mem::alloc(20000, mem::K_RAW);  // the tail of its chunk
+  EXPECT_TRUE(poisoned((t & ~(kChunk - 1)) + 2 * 24576));
+  EXPECT_TRUE(mem::release(a, mem::K_RAW));
+  EXPECT_TRUE(mem::release(big, mem::K_ARRAY));
+  EXPECT_TRUE(mem::release(t, mem::K_RAW));
+  EXPECT_TRUE(poisoned(a));
+  EXPECT_TRUE(poisoned(big));
+  // Handed out again, the block is open up to its asked size only.
+  uint32_t again = mem::alloc(17, mem::K_RAW);
+  ASSERT_EQ(again, a);
+  EXPECT_FALSE(poisoned(a + 16));
+  EXPECT_TRUE(poisoned(a + 17));
+  EXPECT_TRUE(poisoned(a + 20));
+  EXPECT_TRUE(mem::release(again, mem::K_RAW));
+}
+#endif

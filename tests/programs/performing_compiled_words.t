@@ -1,0 +1,133 @@
+# Compiled words performed: calls that keep the word they were compiled
+# with, the return stack's end, resume points and jumps that lie outside
+# compiled code, exit and rme inside loops, a definition dropped while
+# open, and a listing of a word's cells after it ran.
+#
+# "resume points put on the return stack": simpletoreturn pushes its
+# integer above its own return cell, so the word resumes 4 bytes after
+# that number. 16 after tgt's warp address resumes at tgt's second literal
+# (the cells are: entry, literal x in three cells, pop, literal y, pop,
+# end); when tgt's end is met, performing goes on where the return stack
+# says. 4 after the warp address resumes at the literal's count, which is
+# no word to perform.
+
+=== a word that ran before its callee was defined again keeps calling the old callee
+--- stdin
+//sublime leaf :old pop super|
+//sublime caller leaf leaf super|
+caller
+//sublime leaf :new pop super|
+caller leaf
+--- stdout
+HI old
+old
+old
+old
+new
+
+=== a word that calls itself inside a loop meets the return stack's end, every time
+--- stdin
+//sublime deep 3 for// :x rm deep |next super|
+deep
+:after pop
+deep
+simplestk :again pop
+--- stdout
+HI     STACK OVERFLOW, PLEASE CHECK THE PROGRAM.  
+after
+    STACK OVERFLOW, PLEASE CHECK THE PROGRAM.  
+ 
+ 
+again
+
+=== resume points put on the return stack: a cell of another word is performed, any other number stops
+--- stdin
+//sublime tgt :x pop :y pop super|
+//sublime jmp :a pop :tgt warpaddress 16 add stktovar vartosimple simpletoreturn :b pop super|
+jmp :c pop
+//sublime bad :a pop 12345 stktovar vartosimple simpletoreturn :b pop super|
+bad :c pop
+:prompt pop
+//sublime opnd :a pop :tgt warpaddress 4 add stktovar vartosimple simpletoreturn :b pop super|
+opnd :c pop
+//sublime outer :o1 pop bad :o2 pop super|
+outer :c pop
+:prompt pop
+--- stdout
+HI a
+y
+c
+a
+    BAD ADDRESS, PERFORMING STOPPED.  
+prompt
+a
+    BAD ADDRESS, PERFORMING STOPPED.  
+o1
+a
+    BAD ADDRESS, PERFORMING STOPPED.  
+prompt
+
+=== a jump whose target lies outside its word stops performing
+--- stdin
+//sublime fwd :a pop goforward1 :b pop super|
+fwd :c pop
+:prompt pop
+fwd
+--- stdout
+HI a
+    BAD ADDRESS, PERFORMING STOPPED.  
+prompt
+a
+    BAD ADDRESS, PERFORMING STOPPED.  
+
+=== exit and rme inside counted loops
+--- stdin
+//sublime ex 5 for// n1 pops n1 3 intequal maybe// exit |on |next :never pop super|
+ex :after pop simplestk
+//sublime rl 3 for// n1 pops n1 2 intequal maybe// rme |on |next :rl-end pop super|
+//sublime rc :c1 pop rl :c2 pop super|
+//sublime rcc rc :cc pop super|
+rcc :done pop
+--- stdout
+HI 1 2 3 after
+ 
+ 
+1  1   
+c1
+1 2 rl-end
+cc
+done
+
+=== a definition dropped by a reset while open gives its place to the next one
+--- stdin
+//sublime keep :k pop super|
+//sublime half :h pop var
+//sublime half2 keep :h2 pop super|
+half2 keep
+half
+:done pop
+--- stdout
+HI     PLEASE PUT VAR OUTSIDE DEFINITIONS, THANKS.  
+  EXITED DEFINE FUNC.  
+  MIGHT BE A GOOD IDEA TO SAVE THEN RESTART BY TYPING U THEN TARNEL88 NEXT 
+k
+h2
+k
+     
+PLEASE TYPE DOCS FOR MANUAL  
+done
+
+=== uncomputer lists a word's cells as compiled after the word has run
+--- stdin
+//sublime sm 12 :ab ~-7 2 for// |next rm rm super| sm sm :sm uncomputer
+--- stdout
+HI This is a defined function or somethin'.
+The compiled size of this function is listed as: 88(22 * 32 bits)
+The performable address (WARPADDRESS) of its first code byte is: 1441796
+ (so, you can also use   1441796 zeveroonnect  to call on this program) 
+And its  funcnum (used by SETWARPADDRESS)  is 1
+Here are its zeveroonnectors etc:
+     13 dancers     
+     1310848  NUM ,       2 ,       49('1') ,       50('2') ,       1310864  STR ,       2 ,       97('a') ,       98('b') ,       1310896  SIMPLE_NUMBER ,       -7 ,       1310848  NUM ,       1 ,       50('2') ,       1310800 ,       1310816 ,       12 ,       1310832 ,       -8 ,       1066224 ,       1066224 ,            
+1310720 dancing_completed  
+ 
