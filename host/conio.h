@@ -53,6 +53,11 @@ void drain_typed_keys();
 void con_write(const char* bytes, size_t n);
 int con_puts(const char* s);  // with a newline, as puts
 int con_putchar(int c);
+// A character code printed as a character (the PC character table, a code
+// shown beside its number): on a terminal the control codes 0..31 and 127
+// show as their CP437 glyphs too, so nothing moves the cursor or starts an
+// escape sequence; otherwise the byte is written as it is.
+void con_put_code(int c);
 int con_printf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 int con_vprintf(const char* fmt, va_list ap);
 void con_flush();
