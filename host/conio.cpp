@@ -262,6 +262,11 @@ void input_ended() {
 
 // ---- set-up --------------------------------------------------------------
 
+void rearm_input_end() {
+  g_ending = false;
+  g_input_ended = false;
+}
+
 void term_init() {
   if (g_inited) return;
   g_inited = true;

@@ -27,6 +27,9 @@ bool stdout_is_tty();
 // Called once when stdin reaches its end inside any read: the program's end
 // sequence (it does not return). Until it is set the process exits with 0.
 void set_input_end_handler(void (*handler)());
+// For a driver that runs the interpreter in-process and leaves the handler
+// by unwinding: the end of input is met again by the next read.
+void rearm_input_end();
 
 // kbhit: a key waiting. On a pipe a pending byte or the end of input counts.
 int kbhit();

@@ -3,6 +3,7 @@
 // and the scans for its lightest and darkest entries.
 #include "platform/palettes.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -217,7 +218,7 @@ void ramp_then(Recolour how) {
 void load_picture_palette(const std::string& dos_name) {
   std::string path = host::map_dos_path(dos_name);
   PALETTE pal;
-  BITMAP* bmp = load_bmp(path.c_str(), pal);
+  BITMAP* bmp = load_checked_bmp(path, pal);
   if (!bmp) return;
   destroy_bitmap(bmp);
   std::memcpy(a_palette7, pal, sizeof(PALETTE));
@@ -225,6 +226,42 @@ void load_picture_palette(const std::string& dos_name) {
 }
 
 }  // namespace
+
+bool bmp_header_fits(const uint8_t* h, size_t n) {
+  auto u16 = [h](int at) { return static_cast<uint32_t>(h[at] | h[at + 1] << 8); };
+  auto u32 = [u16](int at) { return u16(at) | u16(at + 2) << 16; };
+  if (n < 26 || h[0] != 'B' || h[1] != 'M') return false;
+  const uint32_t header = u32(14);
+  int64_t width, height;
+  uint32_t bits, colours = 0;
+  if (header == 12) {
+    width = static_cast<int16_t>(u16(18));
+    height = static_cast<int16_t>(u16(20));
+    bits = u16(24);
+  } else if (header >= 40 && n >= 54) {
+    width = static_cast<int32_t>(u32(18));
+    height = static_cast<int32_t>(u32(22));
+    bits = u16(28);
+    colours = u32(46);
+  } else {
+    return false;
+  }
+  if (height < 0) height = -height;
+  if (width < 1 || width > 32767 || height < 1 || height > 32767) return false;
+  if (width * height > (int64_t{1} << 26)) return false;
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
+  return colours <= 256;
+}
+
+BITMAP* load_checked_bmp(const std::string& path, RGB* pal) {
+  uint8_t header[54];
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return nullptr;
+  size_t n = std::fread(header, 1, sizeof header, f);
+  std::fclose(f);
+  if (!bmp_header_fits(header, n)) return nullptr;
+  return load_bmp(path.c_str(), pal);
+}
 
 void RIDEREVURsetpal3() { build_and_set(build_setpal3); }
 void RIDEREVURsetpal1() { build_and_set(build_setpal1); }

@@ -4,7 +4,9 @@
 // stored palette: kept as written, handed to Allegro masked to 6 bits.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include <allegro.h>
 
@@ -52,6 +54,16 @@ int component_brightness(uint8_t v);
 int palette_is_lighter(const RGB* p, int i, int j);
 int scan_lucid(const RGB* p);
 int scan_deep(const RGB* p);
+
+// The library's BMP reader trusts the header: sizes whose product overflows
+// its arithmetic make it write past the picture it allocated, and a program
+// can write any bytes into a file. True when the first n bytes of a file
+// are a BMP header that the reader can hold: a Windows or OS/2 header, width
+// and height 1..32767 (a top-down height counts by its size) and at most
+// 2^26 pixels, a pixel depth the format knows and at most 256 colours.
+bool bmp_header_fits(const uint8_t* header, size_t n);
+// load_bmp for a picture whose header fits; nullptr otherwise.
+BITMAP* load_checked_bmp(const std::string& path, RGB* pal);
 
 // The live palette.
 void set_live_palette(const RGB* p);
