@@ -35,6 +35,7 @@ fuzz() {
   mkdir -p tests/fuzz/crashes
   local targets="interpreter tri_files numbers file_readers pictures"
   local t pids=()
+  touch build-fuzz/fuzz.stamp
   for t in $targets; do
     mkdir -p "build-fuzz/corpus/$t"
     ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1 \
@@ -55,9 +56,10 @@ fuzz() {
     # loop for ever); those inputs are kept as timeout-* files all the same.
     local runs timeouts
     runs=$(sed -n 's/^#\([0-9]*\): cov:.*/\1/p' "build-fuzz/fuzz_$t.log" | tail -1)
-    timeouts=$(sed -n 's/.*oom\/timeout\/crash: [0-9]*\/\([0-9]*\)\/.*/\1/p' "build-fuzz/fuzz_$t.log" | tail -1)
-    if [ "$status" -eq 0 ]; then
-      echo "fuzz $t: ${runs:-?} inputs in ${seconds} s, nothing found (${timeouts:-0} past the time limit)"
+    timeouts=$(find tests/fuzz/crashes -name "$t-timeout-*" -newer build-fuzz/fuzz.stamp | wc -l)
+    # libFuzzer ends with 70 when its last input ran past the time limit.
+    if [ "$status" -eq 0 ] || [ "$status" -eq 70 ]; then
+      echo "fuzz $t: ${runs:-?} inputs in ${seconds} s, nothing found (${timeouts} past the time limit)"
     else
       echo "fuzz $t: FOUND a fault after ${runs:-?} inputs (build-fuzz/fuzz_$t.log):"
       grep -E "ERROR|FUZZ INVARIANT|runtime error|Test unit written" "build-fuzz/fuzz_$t.log" | head -5
