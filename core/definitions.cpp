@@ -107,11 +107,13 @@ void sublime_lesbos() {
 // The three variable makers differ in their entry routine and storage size.
 void make_variable(int32_t entry_routine, uint32_t storage_size, mem::Kind storage_kind) {
   nextword_highproc = naturiststrand;
-  // Its storage and code come first: a variable is made whole or not at all
-  // (what was made before the address space ran out stays unused).
-  const int32_t storage = static_cast<int32_t>(mem::alloc(storage_size, storage_kind));
+  // Name, storage and code, in this order (programs see the addresses): a
+  // variable is made whole or not at all; what was made before the address
+  // space ran out stays unused.
+  const bool named = enter_defined_name(present_funcdefinition + 1, nextwordcf);
+  const int32_t storage = named ? static_cast<int32_t>(mem::alloc(storage_size, storage_kind)) : 0;
   const int32_t block = storage ? new_block(4, mem::K_CODE) : 0;
-  if (block == 0 || !enter_defined_name(present_funcdefinition + 1, nextwordcf)) {
+  if (block == 0) {
     compilemode = 0;
     memory_full();
     return;
