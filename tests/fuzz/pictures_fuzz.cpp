@@ -1,7 +1,10 @@
-// The picture readers of the palette words on random files: BMP as
-// `loadpal` reads it (its header checked, then Allegro's loader) and
-// Allegro's PCX loader, then the palette as `getpal` and `readpal`
-// hand it to a program: every component a program reads is 0..255.
+// The picture reader of the palette words on random files: every input,
+// BMP or PCX bytes alike, goes where `loadpal` sends a file a program names
+// (its header checked, then the library's BMP loader); a picture that is
+// read has the size its header allowed, and its palette, as `getpal` and
+// `readpal` hand it to a program, has three components 0..255 an entry.
+// No word reads a PCX file: the PCX seeds are bytes that a program may
+// have written under any name.
 #include <allegro.h>
 
 #include <cerrno>
@@ -22,16 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     set_color_conversion(COLORCONV_NONE);
     ready = true;
   }
-  if (size == 0) return 0;
-  const bool pcx = data[0] & 1;
-  const std::string name = pcx ? "in.pcx" : "in.bmp";
-  fuzz::write_work_file(name, data + 1, size - 1);
+  fuzz::write_work_file("in.bmp", data, size);
   PALETTE pal;
   std::memset(pal, 0, sizeof pal);
-  const std::string path = fuzz::work_path(name);
-  BITMAP* bmp = pcx ? load_pcx(path.c_str(), pal) : load_checked_bmp(path, pal);
+  BITMAP* bmp = load_checked_bmp(fuzz::work_path("in.bmp"), pal);
   if (!bmp) return 0;
+  const bool sane = bmp->w >= 1 && bmp->w <= 32767 && bmp->h >= 1 && bmp->h <= 32767;
   destroy_bitmap(bmp);
+  if (!sane) fuzz::fail("a picture larger than its header allowed");
   std::memcpy(a_palette8, pal, sizeof(PALETTE));
   fuzz::fresh_stacks();
   for (int index = 0; index < 256; ++index) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
 #include "modeller/mesh/mesh_globals.h"
@@ -24,14 +25,20 @@ void no_sprite(BITMAP*) {}
 Mesh* make_mesh() { return new_mesh(300, 300, 600, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 1.5f); }
 
 // True when every triangle has three distinct corners (a triangle with a
-// repeated corner has no winding) and every edge at most two triangles.
-bool edges_two_at_most(const Mesh* m) {
+// repeated corner has no winding), every edge has at most two triangles and
+// the two run along it in opposite directions. A mesh that no orientation
+// makes consistent (a triangle that must disagree with one neighbour or the
+// other) has no winding that a reading could keep.
+bool orientable_two_at_most(const Mesh* m) {
   std::map<uint64_t, int> uses;
+  std::set<std::pair<int, int>> directed;
   for (int i = 0; i < m->num_triangles; ++i) {
     const MeshTriangle& t = m->triangles[i];
     if (t.ia == t.ib || t.ib == t.ic || t.ic == t.ia) return false;
-    for (auto [a, b] : {std::pair{t.ia, t.ib}, std::pair{t.ib, t.ic}, std::pair{t.ic, t.ia}})
+    for (auto [a, b] : {std::pair{t.ia, t.ib}, std::pair{t.ib, t.ic}, std::pair{t.ic, t.ia}}) {
       if (++uses[undirected_edge_key(a, b)] > 2) return false;
+      if (!directed.insert({a, b}).second) return false;
+    }
   }
   return true;
 }
@@ -67,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     read_fresh(strict, load_TRI_triangle_mesh, in);
     int rc = read_fresh(first, analoadher, in);
-    if (rc == 0 && edges_two_at_most(first)) {
+    if (rc == 0 && orientable_two_at_most(first)) {
       int selected = num_selected;
       if (save_TRI_triangle_mesh(first, out.c_str(), 3) != 0)
         fuzz::fail("the mesh was not written");
@@ -79,8 +86,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const MeshTriangle& a = first->triangles[i];
         const MeshTriangle& b = again->triangles[i];
         if (a.ia != b.ia || a.ib != b.ib || a.ic != b.ic) {
-          std::fprintf(stderr, "triangle %d: %d %d %d read back as %d %d %d\n", i, a.ia, a.ib, a.ic,
-                       b.ia, b.ib, b.ic);
+          for (int j = 0; j < first->num_triangles; ++j) {
+            const MeshTriangle& t = first->triangles[j];
+            const MeshTriangle& u = again->triangles[j];
+            std::fprintf(stderr,
+                         "triangle %d: %d %d %d (flag %d), read back as %d %d %d (flag %d)\n", j,
+                         t.ia, t.ib, t.ic, t.orient_flag, u.ia, u.ib, u.ic, u.orient_flag);
+          }
           fuzz::fail("a winding changed in the round trip");
         }
       }
