@@ -235,8 +235,9 @@ bool bmp_header_fits(const uint8_t* h, size_t n) {
   int64_t width, height;
   uint32_t bits, colours = 0;
   if (header == 12) {
-    width = static_cast<int16_t>(u16(18));
-    height = static_cast<int16_t>(u16(20));
+    // The OS/2 header's sizes are unsigned, as the reader takes them.
+    width = u16(18);
+    height = u16(20);
     bits = u16(24);
   } else if (header >= 40 && n >= 54) {
     width = static_cast<int32_t>(u32(18));

@@ -59,7 +59,8 @@ int scan_deep(const RGB* p);
 // its arithmetic make it write past the picture it allocated, and a program
 // can write any bytes into a file. True when the first n bytes of a file
 // are a BMP header that the reader can hold: a Windows or OS/2 header, width
-// and height 1..32767 (a top-down height counts by its size) and at most
+// and height 1..32767 (a Windows top-down height counts by its size; OS/2
+// sizes are unsigned) and at most
 // 2^26 pixels, a pixel depth the format knows and at most 256 colours.
 bool bmp_header_fits(const uint8_t* header, size_t n);
 // load_bmp for a picture whose header fits; nullptr otherwise.

@@ -315,6 +315,8 @@ TEST(PictureHeaders, OnlyPicturesTheReaderCanHoldAreRead) {
       {"an 8-bit picture", bmp_file(3, 2), true},
       {"a top-down picture", bmp_file(3, -2), true},
       {"an OS/2 header", bmp_file(3, 2, 8, 0, true), true},
+      // OS/2 sizes are unsigned: 0xe600 is 58880 rows, not -6656.
+      {"an OS/2 height of 58880", bmp_file(1, 0xe600, 4, 0, true), false},
       {"24 bits, no palette", bmp_file(2, 2, 24, 0), true},
       {"the largest side", bmp_file(32767, 1), true},
       // Sizes whose product overflows the reader's int arithmetic: it
