@@ -233,7 +233,7 @@ bool bmp_header_fits(const uint8_t* h, size_t n) {
   if (n < 26 || h[0] != 'B' || h[1] != 'M') return false;
   const uint32_t header = u32(14);
   int64_t width, height;
-  uint32_t bits, colours = 0;
+  uint32_t bits, colours = 0, compression = 0;
   if (header == 12) {
     // The OS/2 header's sizes are unsigned, as the reader takes them.
     width = u16(18);
@@ -243,6 +243,7 @@ bool bmp_header_fits(const uint8_t* h, size_t n) {
     width = static_cast<int32_t>(u32(18));
     height = static_cast<int32_t>(u32(22));
     bits = u16(28);
+    compression = u32(30);
     colours = u32(46);
   } else {
     return false;
@@ -251,7 +252,15 @@ bool bmp_header_fits(const uint8_t* h, size_t n) {
   if (width < 1 || width > 32767 || height < 1 || height > 32767) return false;
   if (width * height > (int64_t{1} << 26)) return false;
   if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
-  return colours <= 256;
+  // No run-length pictures: the library's decoders follow the runs' own
+  // counts and offsets past the picture. Bit fields only with 16 or 32 bits.
+  const bool coding_fits = compression == 0 || (compression == 3 && (bits == 16 || bits == 32));
+  // The reader takes the colour table to fill the room between the header
+  // and the pixels: it must hold 256 entries at most.
+  const uint32_t pixels_at = u32(10);
+  const uint32_t table_room = 256 * (header == 12 ? 3 : 4);
+  const bool table_fits = pixels_at >= 14 + header && pixels_at - 14 - header <= table_room;
+  return coding_fits && table_fits && colours <= 256;
 }
 
 BITMAP* load_checked_bmp(const std::string& path, RGB* pal) {

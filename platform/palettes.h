@@ -61,7 +61,11 @@ int scan_deep(const RGB* p);
 // are a BMP header that the reader can hold: a Windows or OS/2 header, width
 // and height 1..32767 (a Windows top-down height counts by its size; OS/2
 // sizes are unsigned) and at most
-// 2^26 pixels, a pixel depth the format knows and at most 256 colours.
+// 2^26 pixels, a pixel depth the format knows, no run-length coding (the
+// library's decoders write wherever the runs say) and bit fields only at 16
+// or 32 bits, at most 256
+// colours and pixels that begin right after a colour table of at most 256
+// entries.
 bool bmp_header_fits(const uint8_t* header, size_t n);
 // load_bmp for a picture whose header fits; nullptr otherwise.
 BITMAP* load_checked_bmp(const std::string& path, RGB* pal);

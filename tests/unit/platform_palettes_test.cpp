@@ -261,7 +261,7 @@ namespace {
 // of width x height at `bits` per pixel, with a palette of `colours`
 // entries (i, 255 - i, i / 2) and the pixel rows.
 std::vector<uint8_t> bmp_file(int32_t width, int32_t height, int bits = 8, uint32_t colours = 256,
-                              bool os2 = false) {
+                              bool os2 = false, uint32_t compression = 0) {
   std::vector<uint8_t> f;
   auto put = [&f](uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) f.push_back(static_cast<uint8_t>(v >> (8 * i)));
@@ -285,7 +285,7 @@ std::vector<uint8_t> bmp_file(int32_t width, int32_t height, int bits = 8, uint3
     put(static_cast<uint32_t>(height), 4);
     put(1, 2);
     put(static_cast<uint32_t>(bits), 2);
-    for (uint32_t v : {0u, 0u, 2835u, 2835u, colours, 0u}) put(v, 4);
+    for (uint32_t v : {compression, 0u, 2835u, 2835u, colours, 0u}) put(v, 4);
   }
   for (uint32_t i = 0; i < palette / entry; ++i) {
     f.push_back(static_cast<uint8_t>(i / 2));  // blue, green, red
@@ -303,6 +303,10 @@ std::vector<uint8_t> bmp_file(int32_t width, int32_t height, int bits = 8, uint3
 }  // namespace
 
 TEST(PictureHeaders, OnlyPicturesTheReaderCanHoldAreRead) {
+  auto with_offset = [](std::vector<uint8_t> f, uint32_t at) {
+    for (int i = 0; i < 4; ++i) f[10 + i] = static_cast<uint8_t>(at >> (8 * i));
+    return f;
+  };
   auto cut = [](std::vector<uint8_t> f, size_t n) {
     f.resize(n);
     return f;
@@ -328,6 +332,16 @@ TEST(PictureHeaders, OnlyPicturesTheReaderCanHoldAreRead) {
       {"width 0", bmp_file(0, 5), false},
       {"257 colours", bmp_file(3, 2, 8, 257), false},
       {"7 bits a pixel", bmp_file(3, 2, 7), false},
+      {"bit fields of 16 bits", bmp_file(3, 2, 16, 0, false, 3), true},
+      {"bit fields of 8 bits", bmp_file(3, 2, 8, 256, false, 3), false},
+      // The run-length decoders wrote past the picture where the runs said.
+      {"run lengths of 8 bits", bmp_file(3, 2, 8, 256, false, 1), false},
+      {"run lengths of 4 bits", bmp_file(3, 2, 4, 16, false, 2), false},
+      {"4-bit run lengths at 24 bits", bmp_file(2, 2, 24, 0, false, 2), false},
+      {"an unknown coding", bmp_file(3, 2, 8, 256, false, 9), false},
+      // The reader sized the colour table by the pixels' offset.
+      {"pixels 2^31 bytes in", with_offset(bmp_file(1, 5, 1, 0, true), 0x7fffffff), false},
+      {"pixels inside the header", with_offset(bmp_file(3, 2), 20), false},
       {"no signature", std::vector<uint8_t>(60, 'B'), false},
       {"a cut header", cut(bmp_file(3, 2), 30), false},
   };
