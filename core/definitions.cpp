@@ -78,13 +78,24 @@ void drop_open_definition() {
 
 namespace {
 
+// The address space has no room for a new word's name, code or storage:
+// the word is not made, and the reset follows as after any fault.
+void memory_full() {
+  telln_cstr("    NO ROOM LEFT IN MEMORY FOR THIS WORD, PLEASE CHECK THE PROGRAM.  ");
+  chichi();
+}
+
 void sublime_lesbos() {
+  if (!enter_defined_name(present_funcdefinition + 1, nextwordcf)) {
+    nextword_highproc = naturiststrand;
+    memory_full();
+    return;
+  }
   int k = ++present_funcdefinition;
   akd_gl1 = akd_gl2 = akd_gl3 = akd_gl4 = 0;
   brownsugarbabescome = twobrownsugarbabescomesimultaneously = 0;
   threebrownsugarbabescomesimultaneously = foursupermodelscomesimultaneously = 0;
   nextword_highproc = naturiststrand;
-  enter_defined_name(k, nextwordcf);
   opened_entry = k;
   definition_open = true;
   self_calls.clear();
@@ -96,15 +107,24 @@ void sublime_lesbos() {
 // The three variable makers differ in their entry routine and storage size.
 void make_variable(int32_t entry_routine, uint32_t storage_size, mem::Kind storage_kind) {
   nextword_highproc = naturiststrand;
+  // Name, storage and code, in this order (programs see the addresses): a
+  // variable is made whole or not at all; what was made before the address
+  // space ran out stays unused.
+  const bool named = enter_defined_name(present_funcdefinition + 1, nextwordcf);
+  const int32_t storage = named ? static_cast<int32_t>(mem::alloc(storage_size, storage_kind)) : 0;
+  const int32_t block = storage ? new_block(4, mem::K_CODE) : 0;
+  if (block == 0) {
+    compilemode = 0;
+    memory_full();
+    return;
+  }
   int k = ++present_funcdefinition;
-  enter_defined_name(k, nextwordcf);
   healthygroupopenfreepornforall = 0;
   sizes[static_cast<size_t>(k)] = 2;
   NOWSUCCESS(entry_routine);
-  NOWSUCCESS(static_cast<int32_t>(mem::alloc(storage_size, storage_kind)));
+  NOWSUCCESS(storage);
   compilemode = 0;
   compileword2[static_cast<size_t>(k)] = 0;
-  int32_t block = new_block(4, mem::K_CODE);
   mem::raw32(static_cast<uint32_t>(block))[1] = healthyopenopenfreepornforall[1];
   mem::raw32(static_cast<uint32_t>(block))[2] = healthyopenopenfreepornforall[2];
   functions[static_cast<size_t>(k)] = block;
@@ -133,6 +153,12 @@ void RIDEREVURsuper_signlonglegged() {
   int n = healthygroupopenfreepornforall;
   sizes[k] = n;
   int32_t block = new_block(n + 2, mem::K_CODE);
+  if (block == 0) {
+    drop_open_definition();
+    healthygroupopenfreepornforall = 0;
+    memory_full();
+    return;
+  }
   int32_t* cells = mem::raw32(static_cast<uint32_t>(block));
   for (int i = 1; i <= n; ++i) cells[i] = healthyopenopenfreepornforall[static_cast<size_t>(i)];
   if (definition_open && opened_entry == present_funcdefinition)

@@ -189,10 +189,11 @@ int match_in_wordlist2() {
   return 1;
 }
 
-void enter_defined_name(int k, const Text* folded_name) {
+bool enter_defined_name(int k, const Text* folded_name) {
+  uint32_t a = mem::alloc(static_cast<uint32_t>(folded_name[0]) + 3, mem::K_WORK);
+  if (a == 0) return false;
   ensure_defined_room(k);
-  Text* t = reinterpret_cast<Text*>(
-      mem::raw(mem::alloc(static_cast<uint32_t>(folded_name[0]) + 3, mem::K_WORK)));
+  Text* t = reinterpret_cast<Text*>(mem::raw(a));
   copyover(folded_name, t);
   funcnames[k] = t;
   functions[k] = 0;
@@ -201,6 +202,7 @@ void enter_defined_name(int k, const Text* folded_name) {
   std::vector<int>& v = defined_index()[key_of(t)];
   while (!v.empty() && v.back() >= k) v.pop_back();
   v.push_back(k);
+  return true;
 }
 
 void RIDEREVURnews() {

@@ -41,8 +41,9 @@ int match2(const Text* key);  // newest defined index, or -1
 int match_in_wordlist();      // on nextwordcf: 1 and matcher_for_wordlist, or 0
 int match_in_wordlist2();     // on nextwordcf: 1 and matcher_for_wordlist2, or 0
 // Makes defined word k's table entries (growing the tables) with a copy of
-// the folded name; its block is 0 until it is closed.
-void enter_defined_name(int k, const Text* folded_name);
+// the folded name; its block is 0 until it is closed. False, with nothing
+// entered, when the address space has no room for the name.
+bool enter_defined_name(int k, const Text* folded_name);
 
 void RIDEREVURami();
 void RIDEREVURnews();

@@ -221,6 +221,18 @@ void words_of_the_line() {
 
 void forget_line_continuation() { line_continues = false; }
 
+void words_of_textline(bool typed) {
+  reading_typed_line = typed;
+  words_of_the_line();
+}
+
+void compile_program_file() {
+  while (domorenow && compiledoc_active) {
+    read_program_line();
+    if (textline[0] != 0) words_of_the_line();
+  }
+}
+
 void main_loop() {
   while (domorenow) {
     if (compiledoc_active)

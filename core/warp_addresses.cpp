@@ -19,6 +19,7 @@
 #include "core/text.h"
 #include "core/word_registry.h"
 #include "core/work_texts.h"
+#include "host/conio.h"
 
 namespace {
 
@@ -106,7 +107,11 @@ void describe_cell(int c, int32_t v) {
     telln_cstr(" dancing_completed  ");
   } else {
     straight_number(v);
-    if (v >= 32 && v <= 127) dos_printf("('%c')", static_cast<char>(v));
+    if (v >= 32 && v <= 127) {
+      dos_printf("('");
+      host::con_put_code(v);
+      dos_printf("')");
+    }
     if (v == lovers_number_func)
       dos_printf("  NUM");
     else if (v == lovers_string_func)

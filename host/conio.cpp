@@ -262,6 +262,11 @@ void input_ended() {
 
 // ---- set-up --------------------------------------------------------------
 
+void rearm_input_end() {
+  g_ending = false;
+  g_input_ended = false;
+}
+
 void term_init() {
   if (g_inited) return;
   g_inited = true;
@@ -394,6 +399,33 @@ void con_write(const char* bytes, size_t n) {
   }
 }
 
+namespace {
+// What a terminal shows for one byte of the PC's screen.
+void put_glyph(unsigned char c) {
+  if (c >= 128)
+    std::fputs(kCp437Upper[c - 128], stdout);
+  else if (c < 32)
+    std::fputs(kCp437Low[c], stdout);
+  else if (c == 127)
+    std::fputs(kCp437Del, stdout);
+  else
+    std::fputc(c, stdout);
+}
+}  // namespace
+
+void con_put_code(int code) {
+  term_init();
+  unsigned char c = static_cast<unsigned char>(code);
+  // The code takes one cell of the screen, whatever it is.
+  g_chars[g_row - 1][g_col - 1] = c;
+  g_attrs[g_row - 1][g_col - 1] = current_attr();
+  if (++g_col > SCREEN_COLS) shadow_newline();
+  if (g_out_tty)
+    put_glyph(c);
+  else
+    std::fputc(c, stdout);
+}
+
 int con_puts(const char* s) {
   con_write(s, std::strlen(s));
   con_write("\n", 1);
@@ -523,11 +555,7 @@ void scroll_text_screen_up() {
   for (int r = 1; r < SCREEN_ROWS; ++r) {
     std::printf("\x1b[%d;1H", r);
     for (int c = 0; c < SCREEN_COLS; ++c) {
-      unsigned char ch = g_chars[r - 1][c];
-      if (ch >= 128)
-        std::fputs(kCp437Upper[ch - 128], stdout);
-      else
-        std::fputc(ch < 32 ? ' ' : ch, stdout);
+      put_glyph(g_chars[r - 1][c]);
     }
   }
   std::fputs("\x1b[u", stdout);

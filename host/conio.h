@@ -28,6 +28,9 @@ bool stdout_is_tty();
 // Called once when stdin reaches its end inside any read: the program's end
 // sequence (it does not return). Until it is set the process exits with 0.
 void set_input_end_handler(void (*handler)());
+// For a driver that runs the interpreter in-process and leaves the handler
+// by unwinding: the end of input is met again by the next read.
+void rearm_input_end();
 
 // kbhit: a key waiting. On a pipe a pending byte or the end of input counts.
 int kbhit();
@@ -62,6 +65,11 @@ void input_replaced();
 void con_write(const char* bytes, size_t n);
 int con_puts(const char* s);  // with a newline, as puts
 int con_putchar(int c);
+// A character code printed as a character (the PC character table, a code
+// shown beside its number): on a terminal the control codes 0..31 and 127
+// show as their CP437 glyphs too, so nothing moves the cursor or starts an
+// escape sequence; otherwise the byte is written as it is.
+void con_put_code(int c);
 int con_printf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 int con_vprintf(const char* fmt, va_list ap);
 void con_flush();

@@ -1,7 +1,20 @@
-// CP437 bytes 128..255 as UTF-8, for showing the PC character set on a terminal.
+// The PC character set (CP437) as UTF-8, for showing it on a terminal.
 #pragma once
 
 namespace host {
+// The glyphs of codes 0..31 (0 is a blank) and of 127, shown where a word
+// prints a character code rather than moving the cursor with it.
+inline const char* const kCp437Low[32] = {
+    "\x20",         "\xe2\x98\xba", "\xe2\x98\xbb", "\xe2\x99\xa5", "\xe2\x99\xa6", "\xe2\x99\xa3",
+    "\xe2\x99\xa0", "\xe2\x80\xa2", "\xe2\x97\x98", "\xe2\x97\x8b", "\xe2\x97\x99", "\xe2\x99\x82",
+    "\xe2\x99\x80", "\xe2\x99\xaa", "\xe2\x99\xab", "\xe2\x98\xbc", "\xe2\x96\xba", "\xe2\x97\x84",
+    "\xe2\x86\x95", "\xe2\x80\xbc", "\xc2\xb6",     "\xc2\xa7",     "\xe2\x96\xac", "\xe2\x86\xa8",
+    "\xe2\x86\x91", "\xe2\x86\x93", "\xe2\x86\x92", "\xe2\x86\x90", "\xe2\x88\x9f", "\xe2\x86\x94",
+    "\xe2\x96\xb2", "\xe2\x96\xbc",
+};
+inline const char* const kCp437Del = "\xe2\x8c\x82";
+
+// Bytes 128..255.
 inline const char* const kCp437Upper[128] = {
     "\xc3\x87",     "\xc3\xbc",     "\xc3\xa9",     "\xc3\xa2",     "\xc3\xa4",     "\xc3\xa0",
     "\xc3\xa5",     "\xc3\xa7",     "\xc3\xaa",     "\xc3\xab",     "\xc3\xa8",     "\xc3\xaf",

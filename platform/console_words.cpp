@@ -73,7 +73,8 @@ void RIDEREVURpcascii() {
   dos_puts("SPACE: 32  ENTER: 13 and/or 10  BELL: 7  BACKSPACE: 8   ");
   for (int c = 0; c < 256; ++c) {
     if (c == 7 || c == 8 || c == 10 || c == 13 || c == 32) continue;
-    dos_printf(" %d&%c", c, c);
+    dos_printf(" %d&", c);
+    host::con_put_code(c);
   }
   dos_puts("\nDifferent w/wo TOLMARIN loaded and in GRAPH/TXT modes. ");
 }

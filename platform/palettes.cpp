@@ -3,8 +3,10 @@
 // and the scans for its lightest and darkest entries.
 #include "platform/palettes.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/screen_modes.h"
 #include "core/stacks.h"
@@ -223,6 +225,117 @@ void load_picture_palette(const std::string& dos_name) {
 }
 
 }  // namespace
+
+namespace {
+
+// Follows a run-length coded picture's stream (8 or 4 bits a pixel) as a
+// decoder does and answers whether every pixel it writes, and every move,
+// stays inside the picture and the stream ends with its end mark before
+// the file does. The library's decoders follow the counts and moves as they
+// stand, so only such streams reach them.
+bool runs_fit(const uint8_t* d, size_t n, int64_t w, int64_t h, bool four_bits) {
+  int64_t x = 0, y = 0;
+  size_t i = 0;
+  while (i + 1 < n) {
+    const unsigned count = d[i], value = d[i + 1];
+    i += 2;
+    if (count > 0) {  // a run of count pixels
+      if (y >= h || x + count > w) return false;
+      x += count;
+      continue;
+    }
+    switch (value) {
+      case 0:  // end of line
+        x = 0;
+        ++y;
+        break;
+      case 1:  // end of picture
+        return true;
+      case 2:  // a move right and up
+        if (i + 1 >= n) return false;
+        x += d[i];
+        y += d[i + 1];
+        i += 2;
+        if (x > w || y > h) return false;
+        break;
+      default: {  // value pixels as they stand, padded to a 16-bit word
+        if (y >= h || x + value > w) return false;
+        const size_t bytes = four_bits ? (value + 1) / 2 : value;
+        i += (bytes + 1) & ~size_t{1};
+        x += value;
+        if (i > n) return false;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool bmp_file_fits(const uint8_t* h, size_t n) {
+  auto u16 = [h](int at) { return static_cast<uint32_t>(h[at] | h[at + 1] << 8); };
+  auto u32 = [u16](int at) { return u16(at) | u16(at + 2) << 16; };
+  if (n < 26 || h[0] != 'B' || h[1] != 'M') return false;
+  const uint32_t header = u32(14);
+  int64_t width, height;
+  uint32_t bits, colours = 0, compression = 0;
+  if (header == 12) {
+    // The OS/2 header's sizes are unsigned, as the reader takes them.
+    width = u16(18);
+    height = u16(20);
+    bits = u16(24);
+  } else if (header >= 40 && n >= 54) {
+    width = static_cast<int32_t>(u32(18));
+    height = static_cast<int32_t>(u32(22));
+    bits = u16(28);
+    compression = u32(30);
+    colours = u32(46);
+  } else {
+    return false;
+  }
+  // Run lengths only bottom-up, as the format has them.
+  if (height < 0 && (compression == 1 || compression == 2)) return false;
+  if (height < 0) height = -height;
+  if (width < 1 || width > 32767 || height < 1 || height > 32767) return false;
+  if (width * height > (int64_t{1} << 26)) return false;
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
+  // The reader takes the colour table to fill the room between the header
+  // and the pixels: it must hold 256 entries at most.
+  const uint32_t pixels_at = u32(10);
+  const uint32_t table_room = 256 * (header == 12 ? 3 : 4);
+  const bool table_fits = pixels_at >= 14 + header && pixels_at - 14 - header <= table_room;
+  if (!table_fits || colours > 256) return false;
+  // Run lengths at 8 or 4 bits whose runs stay inside the picture; bit
+  // fields only with 16 or 32 bits.
+  switch (compression) {
+    case 0:
+      return true;
+    case 1:
+    case 2:
+      return bits == (compression == 1 ? 8u : 4u) && pixels_at <= n &&
+             runs_fit(h + pixels_at, n - pixels_at, width, height, compression == 2);
+    case 3:
+      return bits == 16 || bits == 32;
+    default:
+      return false;
+  }
+}
+
+BITMAP* load_checked_bmp(const std::string& path, RGB* pal) {
+  // Pictures larger than 2^26 pixels are refused anyway: read at most what
+  // the largest of them holds (32 bits a pixel, plus headers).
+  constexpr size_t kMostBytes = (size_t{1} << 28) + 2048;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return nullptr;
+  std::vector<uint8_t> file;
+  uint8_t chunk[65536];
+  size_t got;
+  while (file.size() <= kMostBytes && (got = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+    file.insert(file.end(), chunk, chunk + got);
+  std::fclose(f);
+  if (!bmp_file_fits(file.data(), file.size())) return nullptr;
+  return load_bmp(path.c_str(), pal);
+}
 
 void RIDEREVURsetpal3() { build_and_set(build_setpal3); }
 void RIDEREVURsetpal1() { build_and_set(build_setpal1); }

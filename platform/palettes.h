@@ -4,7 +4,9 @@
 // stored palette: kept as written, handed to Allegro masked to 6 bits.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include <allegro.h>
 
@@ -52,6 +54,21 @@ int component_brightness(uint8_t v);
 int palette_is_lighter(const RGB* p, int i, int j);
 int scan_lucid(const RGB* p);
 int scan_deep(const RGB* p);
+
+// The library's BMP reader trusts the header: sizes whose product overflows
+// its arithmetic make it write past the picture it allocated, and a program
+// can write any bytes into a file. True when the n bytes of a file are a
+// BMP picture that the reader can hold: a Windows or OS/2 header, width and
+// height 1..32767 (a Windows top-down height counts by its size; OS/2 sizes
+// are unsigned) and at most 2^26 pixels, a pixel depth the format knows, at
+// most 256 colours and pixels that begin right after a colour table of at
+// most 256 entries; run lengths only at 8 or 4 bits and only when every run
+// and move stays inside the picture and the stream ends with its end mark
+// (the library's decoders write wherever the runs say); bit fields only at
+// 16 or 32 bits.
+bool bmp_file_fits(const uint8_t* file, size_t n);
+// load_bmp for a picture whose file fits; nullptr otherwise.
+BITMAP* load_checked_bmp(const std::string& path, RGB* pal);
 
 // The live palette.
 void set_live_palette(const RGB* p);

@@ -18,7 +18,9 @@ BITMAP* load_picture(const std::string& dos_name, RGB* pal) {
   const std::string path = host::map_dos_path(dos_name);
   if (path.empty()) return nullptr;
   PALETTE p;
-  BITMAP* bmp = load_bitmap(path.c_str(), p);
+  // Only files the library's reader can hold reach it (a program can write
+  // any bytes into a file).
+  BITMAP* bmp = load_checked_bmp(path, p);
   if (!bmp) return nullptr;
   for (int i = 0; i < 256; ++i) {
     pal[i].r = p[i].r & 63;

@@ -80,13 +80,15 @@ EXPECT.append(("readpal outside 0..255 pushes 0 0 0, writepal outside touched no
                ["0", "0", "0", " ", " "]))
 
 
-def write_bmp(path, pal):
-    """A 2x2 8-bit BMP with the palette pal (256 (r, g, b) triples)."""
+def write_bmp(path, pal, width=2, height=2):
+    """A 2x2 8-bit BMP with the palette pal (256 (r, g, b) triples); other
+    sizes go into the header only."""
     pixels = bytes([0, 1, 0, 0, 2, 3, 0, 0])
     palbytes = b"".join(bytes((b, g, r, 0)) for (r, g, b) in pal)
     off = 14 + 40 + len(palbytes)
     hdr = struct.pack("<2sIHHI", b"BM", off + len(pixels), 0, 0, off)
-    info = struct.pack("<IiiHHIIiiII", 40, 2, 2, 1, 8, 0, len(pixels), 2835, 2835, 256, 256)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 8, 0, len(pixels), 2835, 2835, 256,
+                       256)
     with open(path, "wb") as f:
         f.write(hdr + info + palbytes + pixels)
 
@@ -112,6 +114,11 @@ def main():
         entries("loadpal sets the palette of NAME.BMP", ":mine loadpal",
                 {i: tuple(v >> 2 for v in mine[i]) for i in picked})
         entries("a picture that cannot be read leaves the palette", "setpal3 :missing loadpal",
+                {0: (3, 2, 7)})
+        # Sizes whose product overflows the library's reader, which then
+        # cleared far past the bitmap it had allocated.
+        write_bmp(os.path.join(folder, "huge.bmp"), mine, 0x130000, 0x0B13)
+        entries("a picture whose sizes overflow the reader is not read", "setpal3 :huge loadpal",
                 {0: (3, 2, 7)})
         PROGRAM.append("setpal2 getpal :pd screenbmp :pd2 1 1 4 4 xyscreenbmp")
         program = ("graph\n" + "\n".join(PROGRAM) + "\n").encode()

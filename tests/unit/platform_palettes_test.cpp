@@ -2,7 +2,15 @@
 // palette, and the saver's palette steps with a scripted random source.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/palettes.h"
@@ -245,4 +253,144 @@ TEST(SaverCascade, FirstTestThatHoldsPicksTheSlot) {
     EXPECT_EQ(choose_saver_slot(scripted), c.slot) << "slot " << c.slot;
     EXPECT_EQ(g_next, c.draws.size()) << "draws used for slot " << c.slot;
   }
+}
+
+namespace {
+
+// A BMP file: a Windows header of 40 bytes (or OS/2's of 12) for a picture
+// of width x height at `bits` per pixel, with a palette of `colours`
+// entries (i, 255 - i, i / 2) and the pixel rows.
+std::vector<uint8_t> bmp_file(int32_t width, int32_t height, int bits = 8, uint32_t colours = 256,
+                              bool os2 = false, uint32_t compression = 0) {
+  std::vector<uint8_t> f;
+  auto put = [&f](uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) f.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  const uint32_t header = os2 ? 12 : 40;
+  const uint32_t entry = os2 ? 3 : 4;
+  const uint32_t palette = bits <= 8 ? 256 * entry : 0;
+  const uint32_t offset = 14 + header + palette;
+  put('B' | 'M' << 8, 2);
+  put(0, 4);  // file size, not read
+  put(0, 4);
+  put(offset, 4);
+  put(header, 4);
+  if (os2) {
+    put(static_cast<uint32_t>(width), 2);
+    put(static_cast<uint32_t>(height), 2);
+    put(1, 2);
+    put(static_cast<uint32_t>(bits), 2);
+  } else {
+    put(static_cast<uint32_t>(width), 4);
+    put(static_cast<uint32_t>(height), 4);
+    put(1, 2);
+    put(static_cast<uint32_t>(bits), 2);
+    for (uint32_t v : {compression, 0u, 2835u, 2835u, colours, 0u}) put(v, 4);
+  }
+  for (uint32_t i = 0; i < palette / entry; ++i) {
+    f.push_back(static_cast<uint8_t>(i / 2));  // blue, green, red
+    f.push_back(static_cast<uint8_t>(255 - i));
+    f.push_back(static_cast<uint8_t>(i));
+    if (!os2) f.push_back(0);
+  }
+  const int64_t row = ((static_cast<int64_t>(width) * bits + 31) / 32) * 4;
+  const int64_t rows = height < 0 ? -static_cast<int64_t>(height) : height;
+  if (row * rows < 4096)
+    for (int64_t i = 0; i < row * rows; ++i) f.push_back(static_cast<uint8_t>(i));
+  return f;
+}
+
+}  // namespace
+
+TEST(PictureHeaders, OnlyPicturesTheReaderCanHoldAreRead) {
+  auto with_offset = [](std::vector<uint8_t> f, uint32_t at) {
+    for (int i = 0; i < 4; ++i) f[10 + i] = static_cast<uint8_t>(at >> (8 * i));
+    return f;
+  };
+  auto cut = [](std::vector<uint8_t> f, size_t n) {
+    f.resize(n);
+    return f;
+  };
+  // A 3 by 2 picture whose pixels are the given run-length stream.
+  auto runs = [](int bits, std::vector<uint8_t> stream, int32_t height = 2) {
+    std::vector<uint8_t> f =
+        bmp_file(3, height, bits, bits == 8 ? 256 : 16, false, bits == 8 ? 1 : 2);
+    const uint32_t at = f[10] | f[11] << 8 | f[12] << 16 | f[13] << 24;
+    f.resize(at);
+    f.insert(f.end(), stream.begin(), stream.end());
+    return f;
+  };
+  struct {
+    const char* what;
+    std::vector<uint8_t> file;
+    bool fits;
+  } cases[] = {
+      // Run lengths that stay inside the picture and end with the end mark.
+      {"8-bit runs: 3 pixels, a line end, 2 as they stand, 1 run, the end",
+       runs(8, {3, 7, 0, 0, 0, 3, 1, 2, 3, 0, 0, 1}), true},
+      {"4-bit runs with a move", runs(4, {2, 0x12, 0, 2, 1, 1, 0, 1}), true},
+      {"a run past the row's end", runs(8, {4, 7, 0, 1}), false},
+      {"pixels as they stand past the row's end", runs(8, {0, 4, 1, 2, 3, 4, 0, 1}), false},
+      {"a run below the last row", runs(8, {0, 0, 0, 0, 1, 9, 0, 1}), false},
+      {"a move out of the picture", runs(8, {0, 2, 9, 0, 1, 1, 0, 1}), false},
+      {"runs without the end mark", runs(8, {3, 7, 0, 0}), false},
+      {"pixels as they stand cut by the file's end", runs(8, {0, 3, 1}), false},
+      {"top-down run lengths", runs(8, {3, 7, 0, 1}, -2), false},
+      {"an 8-bit picture", bmp_file(3, 2), true},
+      {"a top-down picture", bmp_file(3, -2), true},
+      {"an OS/2 header", bmp_file(3, 2, 8, 0, true), true},
+      // OS/2 sizes are unsigned: 0xe600 is 58880 rows, not -6656.
+      {"an OS/2 height of 58880", bmp_file(1, 0xe600, 4, 0, true), false},
+      {"24 bits, no palette", bmp_file(2, 2, 24, 0), true},
+      {"the largest side", bmp_file(32767, 1), true},
+      // Sizes whose product overflows the reader's int arithmetic: it
+      // allocated a small bitmap and cleared the whole size into it.
+      {"1245184 by 2835", bmp_file(0x130000, 0x0b13), false},
+      {"65536 by 65536", bmp_file(65536, 65536), false},
+      {"a height of -2^31", bmp_file(4, INT32_MIN), false},
+      {"8192 by 8193 (more than 2^26 pixels)", bmp_file(8192, 8193), false},
+      {"width 0", bmp_file(0, 5), false},
+      {"257 colours", bmp_file(3, 2, 8, 257), false},
+      {"7 bits a pixel", bmp_file(3, 2, 7), false},
+      {"bit fields of 16 bits", bmp_file(3, 2, 16, 0, false, 3), true},
+      {"bit fields of 8 bits", bmp_file(3, 2, 8, 256, false, 3), false},
+      // Pixel bytes 0, 1, ...: a run-length stream that ends at once.
+      {"run lengths of 8 bits ending at once", bmp_file(3, 2, 8, 256, false, 1), true},
+      {"run lengths of 4 bits ending at once", bmp_file(3, 2, 4, 16, false, 2), true},
+      {"4-bit run lengths at 24 bits", bmp_file(2, 2, 24, 0, false, 2), false},
+      {"an unknown coding", bmp_file(3, 2, 8, 256, false, 9), false},
+      // The reader sized the colour table by the pixels' offset.
+      {"pixels 2^31 bytes in", with_offset(bmp_file(1, 5, 1, 0, true), 0x7fffffff), false},
+      {"pixels inside the header", with_offset(bmp_file(3, 2), 20), false},
+      {"no signature", std::vector<uint8_t>(60, 'B'), false},
+      {"a cut header", cut(bmp_file(3, 2), 30), false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(bmp_file_fits(c.file.data(), c.file.size()), c.fits) << c.what;
+}
+
+TEST(PictureHeaders, TheCheckedReaderReadsAGoodPictureAndRefusesAnOverflow) {
+  ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, nullptr), 0);
+  set_color_conversion(COLORCONV_NONE);
+  char folder[] = "/tmp/bmp_test_XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  auto write = [&folder](const char* name, const std::vector<uint8_t>& bytes) {
+    std::string path = std::string(folder) + "/" + name;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    return path;
+  };
+  PALETTE pal;
+  BITMAP* good = load_checked_bmp(write("good.bmp", bmp_file(3, 2)), pal);
+  ASSERT_NE(good, nullptr);
+  EXPECT_EQ(good->w, 3);
+  EXPECT_EQ(good->h, 2);
+  destroy_bitmap(good);
+  // The reader keeps the DAC's 6 bits of each component.
+  expect_entries(pal, {{0, {0, 63, 0}}, {200, {50, 13, 25}}}, "the picture's palette");
+  // Under AddressSanitizer the unchecked reader overflows its bitmap here.
+  EXPECT_EQ(load_checked_bmp(write("huge.bmp", bmp_file(0x130000, 0x0b13)), pal), nullptr);
+  EXPECT_EQ(load_checked_bmp(std::string(folder) + "/missing.bmp", pal), nullptr);
+  std::filesystem::remove_all(folder);
 }
