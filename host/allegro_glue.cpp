@@ -18,8 +18,9 @@ bool g_screen = false;
 int g_last_mouse_x = 0, g_last_mouse_y = 0;
 int g_stdin_shifts = 0;
 
-// Allegro key codes for the PC scan codes a terminal's escape sequences give.
-int allegro_key_of_scan(int scan) {
+}  // namespace
+
+int allegro_scan_of_pc_scan(int scan) {
   switch (scan) {
     case 72:
       return KEY_UP;
@@ -51,8 +52,8 @@ int allegro_key_of_scan(int scan) {
   }
 }
 
-// Allegro key codes for the characters of stdin.
-int allegro_key_of_char(int c) {
+int allegro_scan_of_byte(int c) {
+  c &= 0xFF;
   if (c >= 'a' && c <= 'z') return KEY_A + (c - 'a');
   if (c >= 'A' && c <= 'Z') return KEY_A + (c - 'A');
   if (c >= '0' && c <= '9') return KEY_0 + (c - '0');
@@ -60,48 +61,67 @@ int allegro_key_of_char(int c) {
     case 13:
     case 10:
       return KEY_ENTER;
-    case 8:
-      return KEY_BACKSPACE;
     case 9:
       return KEY_TAB;
+    case 8:
+      return KEY_BACKSPACE;
     case 27:
       return KEY_ESC;
     case ' ':
       return KEY_SPACE;
     case '-':
+    case '_':
       return KEY_MINUS;
     case '=':
+    case '+':
       return KEY_EQUALS;
     case '.':
+    case '>':
       return KEY_STOP;
     case ',':
+    case '<':
       return KEY_COMMA;
     case '/':
+    case '?':
       return KEY_SLASH;
     case ';':
+    case ':':
       return KEY_SEMICOLON;
     case '\'':
+    case '"':
       return KEY_QUOTE;
     case '[':
+    case '{':
       return KEY_OPENBRACE;
     case ']':
+    case '}':
       return KEY_CLOSEBRACE;
     case '\\':
+    case '|':
       return KEY_BACKSLASH;
+    case '`':
+    case '~':
+      return KEY_TILDE;
+    case 127:
+      return KEY_DEL;
     default:
+      // The other control bytes are Ctrl and a letter.
+      if (c >= 1 && c <= 26) return KEY_A + (c - 1);
       return 0;
   }
 }
+
+namespace {
 
 int read_stdin_key() {
   int c = getch();
   if (c == 0) {
     int scan = getch();
     g_stdin_shifts = 0;
-    return allegro_key_of_scan(scan) << 8;
+    return allegro_scan_of_pc_scan(scan) << 8;
   }
   g_stdin_shifts = (c >= 'A' && c <= 'Z') ? KB_SHIFT_FLAG : 0;
-  return (allegro_key_of_char(c) << 8) | (c & 0xFF);
+  return (allegro_scan_of_byte(c) << 8) | (c & 0xFF);
 }
 
 int g_last_shifts_source = 0;  // 0 window, 1 stdin

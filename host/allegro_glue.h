@@ -39,6 +39,15 @@ int gl_readkey();     // waits (sleeping) for the next key
 int gl_key_shifts();  // Allegro's key_shifts
 void gl_clear_keybuf();
 
+// The Allegro scan code of the key that types a byte from stdin on a PC
+// keyboard: a shifted sign gives its key, a control byte (1..26) its letter,
+// CR and LF Enter, 127 Del; 0 for a byte no key types.
+int allegro_scan_of_byte(int c);
+// The Allegro scan code of a PC extended key (a DOS 0 byte followed by the
+// PC scan code): arrows, Home, End, PgUp, PgDn, Ins, Del, F1 to F12; 0 for
+// any other.
+int allegro_scan_of_pc_scan(int scan);
+
 // The stored palette: 256 entries of r, g, b as the words wrote them.
 struct StoredRGB {
   uint8_t r, g, b;

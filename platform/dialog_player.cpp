@@ -4,115 +4,22 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "host/allegro_glue.h"
 #include "host/conio.h"
 
 int key_code_of_pc_scan(int scan) {
-  switch (scan) {
-    case 72:
-      return KEY_UP << 8;
-    case 80:
-      return KEY_DOWN << 8;
-    case 75:
-      return KEY_LEFT << 8;
-    case 77:
-      return KEY_RIGHT << 8;
-    case 71:
-      return KEY_HOME << 8;
-    case 79:
-      return KEY_END << 8;
-    case 73:
-      return KEY_PGUP << 8;
-    case 81:
-      return KEY_PGDN << 8;
-    case 82:
-      return KEY_INSERT << 8;
-    case 83:
-      return KEY_DEL << 8;
-    default:
-      if (scan >= 59 && scan <= 68) return (KEY_F1 + scan - 59) << 8;
-      // Any other extended key still carries a scan code of its own, so
-      // that it never reaches the shortcut items that match scan code 0.
-      return KEY_MAX << 8;
-  }
+  // Any other extended key still carries a scan code of its own, so that it
+  // never reaches the shortcut items that match scan code 0.
+  const int k = host::allegro_scan_of_pc_scan(scan);
+  return (k ? k : KEY_MAX) << 8;
 }
 
 int key_code_of_byte(int c) {
   c &= 0xFF;
-  int scan;
-  if (c >= 'a' && c <= 'z')
-    scan = KEY_A + (c - 'a');
-  else if (c >= 'A' && c <= 'Z')
-    scan = KEY_A + (c - 'A');
-  else if (c >= '0' && c <= '9')
-    scan = KEY_0 + (c - '0');
-  else if (c == 13 || c == 10)
-    return (KEY_ENTER << 8) | 13;
-  else if (c == 9)
-    scan = KEY_TAB;
-  else if (c == 8)
-    scan = KEY_BACKSPACE;
-  else if (c == 27)
-    scan = KEY_ESC;
-  else if (c >= 1 && c <= 26)
-    scan = KEY_A + (c - 1);
-  else {
-    switch (c) {
-      case ' ':
-        scan = KEY_SPACE;
-        break;
-      case '-':
-      case '_':
-        scan = KEY_MINUS;
-        break;
-      case '=':
-      case '+':
-        scan = KEY_EQUALS;
-        break;
-      case '.':
-      case '>':
-        scan = KEY_STOP;
-        break;
-      case ',':
-      case '<':
-        scan = KEY_COMMA;
-        break;
-      case '/':
-      case '?':
-        scan = KEY_SLASH;
-        break;
-      case ';':
-      case ':':
-        scan = KEY_SEMICOLON;
-        break;
-      case '\'':
-      case '"':
-        scan = KEY_QUOTE;
-        break;
-      case '[':
-      case '{':
-        scan = KEY_OPENBRACE;
-        break;
-      case ']':
-      case '}':
-        scan = KEY_CLOSEBRACE;
-        break;
-      case '\\':
-      case '|':
-        scan = KEY_BACKSLASH;
-        break;
-      case '`':
-      case '~':
-        scan = KEY_TILDE;
-        break;
-      case 127:
-        scan = KEY_DEL;
-        break;
-      default:
-        scan = KEY_MAX;
-        break;
-    }
-  }
-  return (scan << 8) | c;
+  // LF is typed as the Enter key, which gives CR.
+  if (c == 13 || c == 10) return (KEY_ENTER << 8) | 13;
+  const int k = host::allegro_scan_of_byte(c);
+  return ((k ? k : KEY_MAX) << 8) | c;
 }
 
 void pump_stdin_keys() {

@@ -18,12 +18,20 @@ inline void refresh_after_geometry() {
   call_hook(modeller_hooks.showalltheitems);
 }
 
-// "&Get back, maybe" as a command does it: the undo file read back into the
-// live mesh, its alert when the file was not a mesh, then the refresh.
-inline void reload_undo_file() {
+// The undo file read back into the live mesh, with the alert ("ON", Enter)
+// when the file was not a mesh ("???mesh") or did not fit ("???mesh size").
+// Returns read_undo_file's result.
+inline int read_undo_file_or_alert() {
   const int r = read_undo_file();
   if (r < 0 && modeller_hooks.alert)
     modeller_hooks.alert(r <= -5 ? "???mesh" : "???mesh size", nullptr, nullptr, "ON", nullptr, 13,
                          0);
+  return r;
+}
+
+// "&Get back, maybe" as a command does it: the undo file read back into the
+// live mesh, its alert when the file was not a mesh, then the refresh.
+inline void reload_undo_file() {
+  read_undo_file_or_alert();
   refresh_after_geometry();
 }

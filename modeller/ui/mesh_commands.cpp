@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "host/allegro_glue.h"
+#include "modeller/mesh/command_frame.h"
 #include "modeller/mesh/meld.h"
 #include "modeller/mesh/mesh_globals.h"
 #include "modeller/mesh/mesh_store.h"
@@ -120,10 +121,7 @@ int do_meld_coincident_cmd() {
 
 int do_get_undo() {
   if (!ananow) return 0;
-  const int r = read_undo_file();
-  if (r < 0 && modeller_hooks.alert)
-    modeller_hooks.alert(r <= -5 ? "???mesh" : "???mesh size", nullptr, nullptr, "ON", nullptr, 13,
-                         0);
+  read_undo_file_or_alert();
   showalltheitems();
   update_numbers();
   redraw_constructions();

@@ -119,6 +119,15 @@ void draw_all_items() {
   dialog_message(modeller, MSG_DRAW, 0, &obj);
 }
 
+// The editor's player opened on the `modeller` dialog: the pointer shown,
+// the keys already waiting dropped and every item drawn.
+void open_editor_player() {
+  make_and_show_pointer();
+  host::gl_clear_keybuf();
+  editor_player = init_dialog(modeller, -1);
+  draw_all_items();
+}
+
 }  // namespace
 
 void set_dialog_view_sizes(int w, int h) {
@@ -217,10 +226,7 @@ void APPROVEtriang() {
   modeller[4].dp = virtualworlds;
   firstwuzzbuf = -1;
   set_modeller_viewport();
-  make_and_show_pointer();
-  host::gl_clear_keybuf();
-  editor_player = init_dialog(modeller, -1);
-  draw_all_items();
+  open_editor_player();
   // A test run asks for one line on stderr at each entry, once the dialog
   // is drawn and taking keys.
   play_until_closed(editor_player, pointer_check, "MODELLER READY");
@@ -238,10 +244,7 @@ void enablefeatures() {
   // Leaving graphics mode, or setting a mode anew, shuts the player down.
   host::gl_before_screen_change = freefeatures;
   bigactualsales = -1;
-  make_and_show_pointer();
-  host::gl_clear_keybuf();
-  editor_player = init_dialog(modeller, -1);
-  draw_all_items();
+  open_editor_player();
   update_dialog(editor_player);
   pointer_check();
   g_features_player = editor_player;
@@ -258,10 +261,7 @@ bool features_open() { return g_features_player != nullptr; }
 
 void single_dialog_pass() {
   freefeatures();
-  make_and_show_pointer();
-  host::gl_clear_keybuf();
-  editor_player = init_dialog(modeller, -1);
-  draw_all_items();
+  open_editor_player();
   update_dialog(editor_player);
   pointer_check();
   shutdown_dialog(editor_player);

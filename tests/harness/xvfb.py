@@ -2,6 +2,7 @@
 
 import os
 import subprocess
+import time
 
 SKELETON = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "root")
 
@@ -30,3 +31,13 @@ class Xvfb:
         except subprocess.TimeoutExpired:
             self.proc.kill()
         return False
+
+
+def wait_for(predicate, seconds):
+    """True once predicate() holds, polled every 0.1 s; False after seconds."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        if predicate():
+            return True
+        time.sleep(0.1)
+    return False

@@ -8,26 +8,18 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import xvfb  # noqa: E402
 from tally import Tally  # noqa: E402
+
+WAIT_SECONDS = 40.0
 
 
 def window_count(display):
     r = subprocess.run(["xdotool", "search", "--name", "^TARNEL88$"], capture_output=True,
                        env=dict(os.environ, DISPLAY=display))
     return len(r.stdout.split())
-
-
-def wait_for(predicate, seconds=40.0):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        if predicate():
-            return True
-        time.sleep(0.1)
-    return False
 
 
 def main():
@@ -46,11 +38,11 @@ def main():
             for round_ in (1, 2):
                 proc.stdin.write(b"graph\n")
                 proc.stdin.flush()
-                check(wait_for(lambda: window_count(display) == 1),
+                check(xvfb.wait_for(lambda: window_count(display) == 1, WAIT_SECONDS),
                       f"graph opens the window (round {round_})")
                 proc.stdin.write(b"txt\n")
                 proc.stdin.flush()
-                check(wait_for(lambda: window_count(display) == 0),
+                check(xvfb.wait_for(lambda: window_count(display) == 0, WAIT_SECONDS),
                       f"txt closes the window (round {round_})")
             out, err = proc.communicate(b"bye\n", timeout=60)
             check(proc.returncode == 0 and out == b"HI  \n \nSEE YOU SOON!\n \n",

@@ -16,6 +16,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import xvfb  # noqa: E402
 from tally import Tally  # noqa: E402
 
+WAIT_SECONDS = 15.0
+
 
 def xdo(display, *args):
     return subprocess.run(["xdotool", *args], capture_output=True, timeout=20,
@@ -24,15 +26,6 @@ def xdo(display, *args):
 
 def windows(display):
     return xdo(display, "search", "--name", "^TARNEL88$").stdout.split()
-
-
-def wait_for(predicate, seconds=15.0):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        if predicate():
-            return True
-        time.sleep(0.1)
-    return False
 
 
 def main():
@@ -51,7 +44,8 @@ def main():
                                     stderr=subprocess.PIPE, cwd=work, env=env)
             proc.stdin.write(b"sc\n")
             proc.stdin.flush()
-            check(wait_for(lambda: len(windows(display)) == 1), "sc opens the graphics window")
+            check(xvfb.wait_for(lambda: len(windows(display)) == 1, WAIT_SECONDS),
+                  "sc opens the graphics window")
             time.sleep(1.0)  # the demo draws a while
             check(proc.poll() is None and len(windows(display)) == 1,
                   "the demo runs on while no key is pressed")
@@ -60,7 +54,7 @@ def main():
             xdo(display, "mousemove", "--window", wid, "100", "100")
             time.sleep(0.3)
             xdo(display, "key", "--window", wid, "1")
-            check(wait_for(lambda: len(windows(display)) == 0),
+            check(xvfb.wait_for(lambda: len(windows(display)) == 0, WAIT_SECONDS),
                   "a key ends the demo and the console returns to text mode")
             # The key pressed in the window is still waiting: it begins the
             # next line, so "2 pop" becomes "12 pop".

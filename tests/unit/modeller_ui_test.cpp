@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
+#include "host/allegro_glue.h"
 #include "modeller/mesh/mesh_store.h"
 #include "modeller/ui/modeller_ui.h"
 #include "modeller/ui/operation_dialogs.h"
@@ -211,4 +213,27 @@ TEST(ModellerKeys, StdinBytesCarryScanCodes) {
   for (int c = 1; c < 256; ++c) EXPECT_NE(key_code_of_byte(c) >> 8, 0) << c;
   EXPECT_EQ(key_code_of_pc_scan(83), KEY_DEL << 8);
   EXPECT_NE(key_code_of_pc_scan(200) >> 8, 0);
+}
+
+// The dialogs and the graphics-mode key queue read a stdin byte as the same
+// key, the one that types it: a shifted sign its unshifted key's, a control
+// byte its letter's.
+TEST(ModellerKeys, DialogsAndKeyQueueAgreeOnStdinBytes) {
+  for (int c = 1; c < 256; ++c) {
+    const int scan = host::allegro_scan_of_byte(c);
+    if (scan) {
+      EXPECT_EQ(key_code_of_byte(c) >> 8, scan) << c;
+    }
+  }
+  const std::pair<char, char> same_key[] = {{'_', '-'}, {'+', '='},  {'>', '.'},  {'<', ','},
+                                            {'?', '/'}, {':', ';'},  {'"', '\''}, {'{', '['},
+                                            {'}', ']'}, {'|', '\\'}, {'~', '`'},  {'Q', 'q'}};
+  for (auto [shifted, plain] : same_key)
+    EXPECT_EQ(host::allegro_scan_of_byte(shifted), host::allegro_scan_of_byte(plain)) << shifted;
+  EXPECT_EQ(host::allegro_scan_of_byte(1), KEY_A);
+  EXPECT_EQ(host::allegro_scan_of_byte(127), KEY_DEL);
+  EXPECT_EQ(host::allegro_scan_of_byte(200), 0);
+  EXPECT_EQ(host::allegro_scan_of_pc_scan(133), KEY_F11);
+  EXPECT_EQ(key_code_of_pc_scan(134), KEY_F12 << 8);
+  EXPECT_EQ(host::allegro_scan_of_pc_scan(200), 0);
 }
