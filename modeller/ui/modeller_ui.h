@@ -179,6 +179,7 @@ int do_meld_coincident_cmd();
 int do_make_copy_of_selected();
 int do_paste_copy();
 int do_detach_selected();
+// The file commands (file_commands.cpp).
 int load_tri();
 int save_tri();
 int save_selected_tri();

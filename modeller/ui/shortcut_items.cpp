@@ -7,14 +7,6 @@
 #include "modeller/mesh/tri_files.h"
 #include "modeller/ui/modeller_ui.h"
 
-#define NOT_YET(fn) \
-  int fn() { return not_built_yet(#fn); }
-
-NOT_YET(load_tri)
-NOT_YET(save_tri)
-NOT_YET(save_selected_tri)
-NOT_YET(save_triangles_as)
-
 namespace {
 bool meld_esc() { return esc_pressed() != 0; }
 }  // namespace
