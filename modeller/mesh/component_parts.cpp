@@ -1,5 +1,6 @@
 #include "modeller/mesh/component_parts.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -84,11 +85,22 @@ ComponentParts::ComponentParts(const Mesh* mesh) : mesh_(mesh) {
   }
 }
 
-Mesh* ComponentParts::copy(int k, std::vector<int>* source) const {
+Mesh* ComponentParts::new_part_mesh() const {
+  int vertices = 0, triangles = 0;
+  for (int k = 0; k < count(); k++) {
+    const size_t p = static_cast<size_t>(k);
+    vertices = std::max(vertices, first_vertex_[p + 1] - first_vertex_[p]);
+    triangles = std::max(triangles, first_triangle_[p + 1] - first_triangle_[p]);
+  }
+  return new_compact_mesh(vertices + 1, triangles + 1);
+}
+
+void ComponentParts::copy_into(int k, Mesh* copy, std::vector<int>* source) const {
   const size_t p = static_cast<size_t>(k);
   const int v0 = first_vertex_[p], v1 = first_vertex_[p + 1];
   const int t0 = first_triangle_[p], t1 = first_triangle_[p + 1];
-  Mesh* copy = new_compact_mesh(v1 - v0 + 1, t1 - t0 + 1);
+  copy->num_vertices = 0;
+  copy->num_triangles = 0;
   if (source) source->clear();
   for (int i = v0; i < v1; i++) {
     const int v = vertices_[static_cast<size_t>(i)];
@@ -102,5 +114,4 @@ Mesh* ComponentParts::copy(int k, std::vector<int>* source) const {
     copy->triangles[copy->num_triangles++] =
         MeshTriangle{copy->vertices, to(tri.ia), to(tri.ib), to(tri.ic), 0};
   }
-  return copy;
 }

@@ -104,13 +104,14 @@ int write_parted_file(Format format, Mesh* mesh, const char* path, const float* 
       write_part(format, f, mesh, normals, nullptr, 2, options);
     } else {
       const ComponentParts components(mesh);
+      Mesh* copy = components.new_part_mesh();
       std::vector<int> source;
       for (int k = 0; k < components.count(); k++) {
-        Mesh* copy = components.copy(k, &source);
+        components.copy_into(k, copy, &source);
         if (format == Format::Raw || copy->num_triangles > 0)
           write_part(format, f, copy, normals, source.data(), ++parts, options);
-        delete_mesh(copy);
       }
+      delete_mesh(copy);
     }
     // The component walk's visit bit is clear again on every vertex.
     if (options.separate_components)
