@@ -5,11 +5,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 
+#include "bench_support.h"
 #include "modeller/mesh/export_writers.h"
 #include "modeller/mesh/mesh_globals.h"
 #include "modeller/mesh/mesh_store.h"
@@ -19,9 +18,7 @@
 
 namespace {
 
-double seconds_since(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using bench::seconds_since;
 
 Mesh* full_mesh() { return new_mesh(200000, 100000, 10, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 1.5f); }
 
@@ -42,33 +39,6 @@ Mesh* grid_mesh() {
       if (m->num_triangles < 49999) new_triangle(m, b, d, c, 0);
     }
   return m;
-}
-
-std::string file_text(const char* name) {
-  std::ifstream in(name, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-double strtod_all(const std::string& text, long* count) {
-  const auto t0 = std::chrono::steady_clock::now();
-  double sum = 0;
-  *count = 0;
-  for (const char* p = text.c_str(); *p;) {
-    char* end;
-    const double v = std::strtod(p, &end);
-    if (end == p) {
-      p++;
-      continue;
-    }
-    sum += v;
-    ++*count;
-    p = end;
-  }
-  const double s = seconds_since(t0);
-  if (sum == 12345.678) std::printf("!");
-  return s;
 }
 
 double export_seconds(Mesh* m, bool separate) {
@@ -96,7 +66,7 @@ int main() {
   ExportOptions plain;
   plain.separate_components = false;
   if (write_RAW_file(grid, "bench.raw", nullptr, plain) != 0) return 1;
-  const std::string text = file_text("bench.raw");
+  const std::string text = bench::file_text("bench.raw");
 
   Mesh* back = full_mesh();
   const auto t0 = std::chrono::steady_clock::now();
@@ -104,7 +74,8 @@ int main() {
   const double read_s = seconds_since(t0);
   if (r != 0 || back->num_triangles != 49999) return 1;
   long numbers = 0;
-  const double parse_s = strtod_all(text, &numbers);
+  double sum = 0;
+  const double parse_s = bench::strtod_all(text, &numbers, &sum);
   std::printf(
       "RAW read of %d triangles (%d vertices): %.4f s; strtod of its %ld numbers %.4f s;"
       " ratio %.1f (goal 20)\n",
