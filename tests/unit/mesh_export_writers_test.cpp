@@ -3,7 +3,9 @@
 // readers (POV-Ray, tovrmlx3d, assimp, Evolver).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -354,4 +356,20 @@ TEST_F(MeshExportWriters, OptionsDialogBackEscAndTheRawBoxes) {
   for (int i = 1; i <= 3; i++) save_POV_RAW_dialog[i].flags |= D_SELECTED;
   separate_components = include_textures = declare_extents = 1;
   export_dialog_popup = saved;
+}
+
+TEST_F(MeshExportWriters, ExtremeFloatsMakeLongLinesWrittenWhole) {
+  add_vertices({{-FLT_MAX, FLT_MAX, -FLT_MAX}, {FLT_MAX, -FLT_MAX, FLT_MAX}, {-FLT_MAX, 0, 0}});
+  add_triangles({{0, 1, 2}});
+  const float normals[9] = {-FLT_MAX, FLT_MAX,  -FLT_MAX, FLT_MAX, -FLT_MAX,
+                            FLT_MAX,  -FLT_MAX, -FLT_MAX, -FLT_MAX};
+  ASSERT_EQ(write_POV_file(ananow, "big.pov", normals, options(false, false, false)), 0);
+  const std::string text = ScratchFolder::read("big.pov");
+  const size_t start = text.find("smooth_triangle{");
+  ASSERT_NE(start, std::string::npos);
+  const std::string line = text.substr(start, text.find('\n', start) - start);
+  EXPECT_GT(line.size(), 800u);
+  EXPECT_EQ(std::count(line.begin(), line.end(), ','), 17);
+  EXPECT_EQ(line.substr(0, 58), "smooth_triangle{<-340282346638528859811704183484516925440.");
+  EXPECT_EQ(line.substr(line.size() - 2), ">}");
 }
