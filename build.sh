@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages="g++ cmake make pkg-config python3 liballegro4-dev libasound2-dev libgtest-dev xvfb xauth xdotool tmux gforth clang clang-format libmeshoptimizer-dev libclang-rt-14-dev"
+packages="g++ cmake make pkg-config python3 liballegro4-dev libasound2-dev libgtest-dev xvfb xauth xdotool tmux gforth clang clang-format libmeshoptimizer-dev libclang-rt-14-dev povray view3dscene assimp-utils evolver-nox"
 missing=()
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

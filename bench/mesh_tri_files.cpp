@@ -3,11 +3,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 
+#include "bench_support.h"
 #include "modeller/mesh/mesh_globals.h"
 #include "modeller/mesh/mesh_store.h"
 #include "modeller/mesh/mouse_pointers.h"
@@ -16,9 +15,7 @@
 
 namespace {
 
-double seconds_since(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using bench::seconds_since;
 
 Mesh* full_mesh() { return new_mesh(50000, 50000, 100000, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 1.5f); }
 
@@ -65,25 +62,10 @@ int main() {
   const double read_s = seconds_since(t0);
   if (r != 0 || back->num_triangles != 49999) return 1;
 
-  std::ifstream in("bench.tri", std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  const std::string text = ss.str();
-  t0 = std::chrono::steady_clock::now();
+  const std::string text = bench::file_text("bench.tri");
   double sum = 0;
   long count = 0;
-  for (const char* p = text.c_str(); *p;) {
-    char* end;
-    const double v = std::strtod(p, &end);
-    if (end == p) {
-      p++;
-      continue;
-    }
-    sum += v;
-    count++;
-    p = end;
-  }
-  const double parse_s = seconds_since(t0);
+  const double parse_s = bench::strtod_all(text, &count, &sum);
 
   std::printf("strtod over %ld numbers: %.4f s (checksum %g)\n", count, parse_s, sum);
   std::printf("write:  %.4f s  (%.1fx)\n", write_s, write_s / parse_s);

@@ -76,6 +76,9 @@ bool ReplacingWriter::open(const std::string& path) {
     target_ = real;
     free(real);
   }
+  // Only a regular file is replaced: a folder, a device or a pipe stays.
+  struct stat old;
+  if (stat(target_.c_str(), &old) == 0 && !S_ISREG(old.st_mode)) return false;
   std::string tmpl = folder_of(target_) + "/.tarnel88-XXXXXX";
   const int fd = mkostemp(tmpl.data(), O_CLOEXEC);
   if (fd < 0) return false;

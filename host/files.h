@@ -55,7 +55,8 @@ class ReplacingWriter {
   // An open writer that is never committed is abandoned.
   ~ReplacingWriter();
 
-  // False when the temporary file cannot be made.
+  // False when the temporary file cannot be made, or when the path names
+  // something other than a regular file (a folder, a device, a pipe).
   bool open(const std::string& path);
   FILE* file() const { return f_; }
   // Closes and renames; true when every write, the close and the rename

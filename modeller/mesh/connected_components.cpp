@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "modeller/mesh/component_parts.h"
 #include "modeller/mesh/mesh_globals.h"
 #include "modeller/mesh/mesh_store.h"
 #include "modeller/mesh/mouse_pointers.h"
@@ -141,40 +142,11 @@ int edge_search_to(int v, int target, float* d) {
 
 void freeagain_connected(Mesh* mesh, int v) {
   if (!in_mesh(mesh, v)) return;
-  // The vertices joined by the triangles, as sets: every vertex in the set
-  // of v is reached from v through triangles.
-  const int nv = mesh->num_vertices;
-  std::vector<int> parent(static_cast<size_t>(nv));
-  for (int i = 0; i < nv; i++) parent[static_cast<size_t>(i)] = i;
-  auto find = [&](int x) {
-    while (parent[static_cast<size_t>(x)] != x) {
-      int& up = parent[static_cast<size_t>(x)];
-      up = parent[static_cast<size_t>(up)];
-      x = up;
-    }
-    return x;
-  };
-  auto join = [&](int a, int b) {
-    a = find(a);
-    b = find(b);
-    if (a == b) return;
-    if (a > b) std::swap(a, b);
-    parent[static_cast<size_t>(b)] = a;
-  };
-  for (int t = 0; t < mesh->num_triangles; t++) {
-    const MeshTriangle& tri = mesh->triangles[t];
-    int first = -1;
-    for (int c : {tri.ia, tri.ib, tri.ic}) {
-      if (!in_mesh(mesh, c)) continue;
-      if (first < 0)
-        first = c;
-      else
-        join(first, c);
-    }
-  }
-  const int root = find(v);
-  for (int i = 0; i < nv; i++)
-    if (find(i) == root) connected[i] = 1;
+  // Every vertex with the root of v is reached from v through triangles.
+  const std::vector<int> root = component_roots(mesh);
+  const int r = root[static_cast<size_t>(v)];
+  for (int i = 0; i < mesh->num_vertices; i++)
+    if (root[static_cast<size_t>(i)] == r) connected[i] = 1;
 }
 
 int select_connected_component(int v) {

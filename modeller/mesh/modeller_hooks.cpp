@@ -22,6 +22,14 @@ int alert_or_print(const char* s1, const char* s2, const char* s3, const char* b
   return 1;
 }
 
+// Allegro's alert3 when a screen exists; on the console its lines
+// otherwise, answered by the first button.
+int alert3_or_print(const char* s1, const char* s2, const char* s3, const char* b1, const char* b2,
+                    const char* b3, int c1, int c2, int c3) {
+  if (screen) return alert3(s1, s2, s3, b1, b2, b3, c1, c2, c3);
+  return alert_or_print(s1, s2, s3, b1, nullptr, c1, 0);
+}
+
 bool allegro_screen_set() { return screen != nullptr; }
 
 // allegro_exit is safe to call when Allegro never started.
@@ -37,7 +45,7 @@ bool allegro_shift_held() { return (key_shifts & KB_SHIFT_FLAG) != 0; }
 // Constant-initialised, so that the hooks are set before any code runs.
 constexpr ModellerHooks kDefaultHooks{
     alert_or_print, allegro_screen_set, shut_allegro_down, exit_program, nullptr, nullptr, nullptr,
-    nullptr,        allegro_shift_held};
+    nullptr,        allegro_shift_held, alert3_or_print,   nullptr};
 
 }  // namespace
 

@@ -1,11 +1,13 @@
 // What the mesh workers ask of the rest of the program: the alert box, the
 // screen mode, the way back to text mode, the end of the program, the
-// refreshes of the modeller's dialog and the shift state of the keyboard.
+// refreshes of the modeller's dialog, the shift state of the keyboard and
+// the file selector of the file commands.
 // The front end and the core fill these in when they start the modeller;
 // unit tests put their own in. The defaults work without the front end: the
-// alert and the screen mode ask Allegro (and are safe when it is not
+// alerts and the screen mode ask Allegro (and are safe when it is not
 // running), text mode shuts Allegro down, the program ends with exit(), and
-// the refreshes are null (nothing to refresh). A null hook is skipped.
+// the refreshes and the file selector are null (nothing to refresh, no
+// selector). A null hook is skipped.
 #pragma once
 
 // The dialog code that keeps the modeller dialog running (Allegro's D_O_K).
@@ -30,6 +32,14 @@ struct ModellerHooks {
   void (*redraw_3d_pane)();
   // True while Shift is held (bit 0 of Allegro's key_shifts).
   bool (*shift_held)();
+  // Allegro's alert3(): up to three lines, three buttons with their keys;
+  // the button chosen, 1, 2 or 3.
+  int (*alert3)(const char* s1, const char* s2, const char* s3, const char* b1, const char* b2,
+                const char* b3, int c1, int c2, int c3);
+  // The file selector (framefolders): edits the 512-byte path buffer in
+  // place; non-zero when the user confirmed a file name, which is then in
+  // the buffer, 0 when cancelled. Null while no selector is built in.
+  int (*framefolders)(char* path);
 };
 
 extern ModellerHooks modeller_hooks;

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <optional>
 
-#include "host/dos_paths.h"
+#include "modeller/mesh/mesh_file_text.h"
 #include "modeller/mesh/mesh_store.h"
 #include "modeller/mesh/mouse_pointers.h"
 #include "modeller/mesh/orientation.h"
@@ -25,109 +25,19 @@ constexpr int kEdgesFull = -2;
 constexpr int kTrianglesFull = -3;
 constexpr int kNamesNothing = -5;
 
-// The content of a line read: at most 510 characters.
-constexpr int kLineMax = 510;
-
-// Numbers are written and read in the "C" locale, whatever the program's.
-class CLocale {
- public:
-  CLocale() {
-    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    previous_ = c_locale ? uselocale(c_locale) : static_cast<locale_t>(0);
-  }
-  ~CLocale() {
-    if (previous_) uselocale(previous_);
-  }
-  CLocale(const CLocale&) = delete;
-  CLocale& operator=(const CLocale&) = delete;
-
- private:
-  locale_t previous_;
-};
-
-// The busy pointer for one call, unless it was already on when the call
-// began (then it stays on for the operation that switched it on).
-class BusyPointer {
- public:
-  BusyPointer() : started_(!waiting) {
-    if (started_) waiting_call();
-  }
-  ~BusyPointer() {
-    if (started_) waiting_done();
-  }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-
- private:
-  bool started_;
-};
-
-class File {
- public:
-  explicit File(FILE* f) : f_(f) {}
-  ~File() {
-    if (f_) std::fclose(f_);
-  }
-  File(const File&) = delete;
-  File& operator=(const File&) = delete;
-  FILE* get() const { return f_; }
-
- private:
-  FILE* f_;
-};
-
-// Reads one line without its end (a line feed; the text-mode open has made
-// CRLF one). A longer line is cut after 510 characters and the rest is read
-// as a line of its own. False at the end of the file.
-bool read_line(FILE* f, char (&line)[kLineMax + 2]) {
-  int n = 0;
-  int c;
-  while ((c = getc_unlocked(f)) != EOF) {
-    if (c == '\n') break;
-    line[n++] = static_cast<char>(c);
-    if (n == kLineMax) {
-      const int d = getc_unlocked(f);
-      if (d != '\n' && d != EOF) ungetc(d, f);
-      break;
-    }
-  }
-  line[n] = '\0';
-  return n > 0 || c != EOF;
-}
+using mesh_files::BusyPointer;
+using mesh_files::CLocale;
+using mesh_files::coordinate_value;
+using mesh_files::Fields;
+using mesh_files::kLineMax;
+using mesh_files::read_line;
+using File = mesh_files::InFile;
 
 bool is_white(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 void cut_comment(char* line) {
   if (char* hash = std::strchr(line, '#')) *hash = '\0';
 }
-
-// The fields of a data line, separated by blanks or commas. The data ends
-// at the end of the line or at any control character (a tab, a lone CR).
-class Fields {
- public:
-  explicit Fields(const char* p) : p_(p) {}
-  // Up to `max` field starts into out; returns how many there are.
-  int take(const char** out, int max) {
-    int n = 0;
-    while (n < max) {
-      const char* f = next();
-      if (!f) break;
-      out[n++] = f;
-    }
-    return n;
-  }
-  const char* next() {
-    while (*p_ == ' ' || *p_ == ',') p_++;
-    if (!field_char(*p_)) return nullptr;
-    const char* start = p_;
-    while (field_char(*p_) && *p_ != ' ' && *p_ != ',') p_++;
-    return start;
-  }
-
- private:
-  static bool field_char(char c) { return static_cast<unsigned char>(c) >= 0x20; }
-  const char* p_;
-};
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -141,40 +51,6 @@ int64_t index_value(const char* s) {
   for (; is_digit(*s); s++)
     if (v < kFar) v = v * 10 + (*s - '0');
   return negative ? -v : v;
-}
-
-// A coordinate field: its leading decimal number (optional sign, digits with
-// an optional point, optional exponent); a field without one (a word, "inf",
-// "nan") is 0. False when the number does not fit a float.
-bool coordinate_value(const char* s, float* out) {
-  const char* q = s;
-  if (*q == '+' || *q == '-') q++;
-  int digits = 0;
-  for (; is_digit(*q); q++) digits++;
-  if (*q == '.')
-    for (q++; is_digit(*q); q++) digits++;
-  if (digits == 0) {
-    *out = 0.0f;
-    return true;
-  }
-  if (*q == 'e' || *q == 'E') {
-    const char* r = q + 1;
-    if (*r == '+' || *r == '-') r++;
-    if (is_digit(*r)) {
-      while (is_digit(*r)) r++;
-      q = r;
-    }
-  }
-  char number[kLineMax + 2];
-  const size_t len = static_cast<size_t>(q - s);
-  std::memcpy(number, s, len);
-  number[len] = '\0';
-  const double d = std::strtod(number, nullptr);
-  // Above this a float rounds to infinity.
-  constexpr double kFloatLimit = 0x1.ffffffp+127;
-  if (std::fabs(d) >= kFloatLimit) return false;
-  *out = static_cast<float>(d);
-  return true;
 }
 
 bool starts_with(const char* s, const char* prefix) {
@@ -337,8 +213,9 @@ int lenient_line(MeshAppender& in, char* line, Section* section, bool* by_edges)
 int save_TRI_triangle_mesh(const Mesh* mesh, const char* path, int flags) {
   if (!mesh || !path) return -1;
   BusyPointer busy;
-  FILE* f = host::dos_fopen(path, "wt");
-  if (!f) return -1;
+  mesh_files::MeshFileWriter out;
+  if (!out.open(path)) return -1;
+  FILE* f = out.file();
   const CLocale c_locale;
   std::fputs("vertices:\n", f);
   for (int i = 0; i < mesh->num_vertices; i++) {
@@ -364,14 +241,12 @@ int save_TRI_triangle_mesh(const Mesh* mesh, const char* path, int flags) {
       std::fprintf(f, "%d\n", i);
     }
   }
-  const bool write_failed = std::ferror(f) != 0;
-  const bool close_failed = std::fclose(f) != 0;
-  return write_failed || close_failed ? -1 : 0;
+  return out.commit() ? 0 : -1;
 }
 
 int analoadher(Mesh* mesh, const char* path) {
   if (!mesh || !path) return kCannotRead;
-  File file(host::dos_fopen(path, "rt"));
+  File file(mesh_files::open_mesh_file(path));
   if (!file.get()) return kCannotRead;
   const CLocale c_locale;
   MeshAppender in(mesh);
@@ -387,7 +262,7 @@ int analoadher(Mesh* mesh, const char* path) {
 
 int load_TRI_triangle_mesh(Mesh* mesh, const char* path) {
   if (!mesh || !path) return kCannotRead;
-  File file(host::dos_fopen(path, "rt"));
+  File file(mesh_files::open_mesh_file(path));
   if (!file.get()) return kCannotRead;
   FILE* f = file.get();
   const CLocale c_locale;

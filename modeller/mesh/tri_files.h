@@ -20,8 +20,10 @@ struct Mesh;
 
 inline constexpr const char* kUndoFileName = "undotri.txt";
 
-// Writes the mesh: 0, or -1 when the file cannot be opened or written. Shows
-// the busy pointer while it works, unless it is already on.
+// Writes the mesh: 0, or -1 when the file cannot be opened or written (a
+// pattern, a folder or a device is no file). The file is replaced only once
+// it is complete; after a failure the old file stays as it was. Shows the
+// busy pointer while it works, unless it is already on.
 int save_TRI_triangle_mesh(const Mesh* mesh, const char* path, int flags);
 
 // Appends the file to the mesh, its "selected" entries to the selection and

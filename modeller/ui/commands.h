@@ -28,9 +28,8 @@ int do_meld_coincident_cmd();
 // read); returns 0, which keeps the dialog running.
 int do_get_undo();
 
-// ---- The other commands (shortcut_items.cpp) ----
-// The command procedures of the shortcut items and menu entries; those not
-// built yet print their name and return D_O_K.
+// ---- The other commands, each in the command file of its tool ----
+// The command procedures of the shortcut items and menu entries.
 int do_make_triangle();
 int do_delete_triangle();
 int do_delete_selected_triangles();

@@ -25,6 +25,8 @@
 #include "modeller/ui/modeller_ui.h"
 #include "modeller/ui/view_panes.h"
 #include "platform/console_words.h"
+#include "platform/dialog_player.h"
+#include "platform/disk_view.h"
 #include "platform/graphics_setup.h"
 #include "platform/palettes.h"
 
@@ -158,14 +160,28 @@ void make_colour_tables() {
   color_map = &light_table;
 }
 
-// Allegro's alert in graphics mode; its lines on the console otherwise.
-int modeller_alert(const char* s1, const char* s2, const char* s3, const char* b1, const char* b2,
-                   int c1, int c2) {
-  if (landscape_on && host::gl_has_screen()) return alert(s1, s2, s3, b1, b2, c1, c2);
+// The alert box in graphics mode (it takes the window's keys and stdin's);
+// its lines on the console otherwise.
+bool print_alert_lines(const char* s1, const char* s2, const char* s3) {
+  if (landscape_on && host::gl_has_screen()) return false;
   for (const char* s : {s1, s2, s3})
     if (s) dos_puts(s);
   host::con_flush();
-  return 1;
+  return true;
+}
+
+int modeller_alert(const char* s1, const char* s2, const char* s3, const char* b1, const char* b2,
+                   int c1, int c2) {
+  if (print_alert_lines(s1, s2, s3)) return 1;
+  return player_alert(s1, s2, s3, b1, b2, c1, c2);
+}
+
+// Without a screen the three-button question is left as by its last button
+// (Esc): nothing is overwritten on a guess.
+int modeller_alert3(const char* s1, const char* s2, const char* s3, const char* b1, const char* b2,
+                    const char* b3, int c1, int c2, int c3) {
+  if (print_alert_lines(s1, s2, s3)) return 3;
+  return player_alert3(s1, s2, s3, b1, b2, b3, c1, c2, c3);
 }
 
 bool graphics_on() { return landscape_on != 0; }
@@ -190,6 +206,8 @@ bool game_view_ready() { return ensure_modeller(); }
 void install_modeller_hooks() {
   game_view_ready_hook = game_view_ready;
   modeller_hooks.alert = modeller_alert;
+  modeller_hooks.alert3 = modeller_alert3;
+  modeller_hooks.framefolders = framefolders;
   modeller_hooks.graphics_mode_on = graphics_on;
   modeller_hooks.text_mode = RIDEREVURtxt;
   modeller_hooks.update_numbers = update_numbers;

@@ -124,4 +124,19 @@ TEST(HostFiles, ReplacingWriterMakesNewFilesAndReplacesALinksTarget) {
   expect_only(t.path() + "/real", {"target.txt"});
 }
 
+TEST(HostFiles, ReplacingWriterReplacesOnlyARegularFile) {
+  TempFolder t;
+  fs::create_directories(t.path() + "/folder");
+  ASSERT_EQ(mkfifo((t.path() + "/pipe").c_str(), 0600), 0);
+  fs::create_symlink("/dev/null", t.path() + "/device");
+  for (const char* name : {"folder", "pipe", "device"}) {
+    host::ReplacingWriter w;
+    EXPECT_FALSE(w.open(t.path() + "/" + name)) << name;
+  }
+  EXPECT_TRUE(fs::is_directory(t.path() + "/folder"));
+  EXPECT_TRUE(fs::is_fifo(t.path() + "/pipe"));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  expect_only(t.path(), {"folder", "pipe", "device"});
+}
+
 }  // namespace
