@@ -53,7 +53,7 @@ fuzz() {
       "$PWD/build-fuzz/corpus/$t" "$PWD/tests/fuzz/corpus/$t" >"build-fuzz/fuzz_$t.log" 2>&1 &
     pids+=($!)
   done
-  local failed=0 i=0
+  local failed=0 i=0 clean=0 found=0
   for t in $targets; do
     local status=0
     wait "${pids[$i]}" || status=$?
@@ -66,12 +66,15 @@ fuzz() {
     # libFuzzer ends with 70 when its last input ran past the time limit.
     if [ "$status" -eq 0 ] || [ "$status" -eq 70 ]; then
       echo "fuzz $t: ${runs:-?} inputs in ${seconds} s, nothing found (${timeouts} past the time limit)"
+      clean=$((clean + 1))
     else
       echo "fuzz $t: FOUND a fault after ${runs:-?} inputs (build-fuzz/fuzz_$t.log):"
       grep -E "ERROR|FUZZ INVARIANT|runtime error|Test unit written" "build-fuzz/fuzz_$t.log" | head -5
       failed=1
+      found=$((found + 1))
     fi
   done
+  echo "fuzz: $clean passed, $found failed"
   return "$failed"
 }
 
