@@ -77,16 +77,73 @@ bool produce2mainstk(const char* s) {
   return push_bytes(reinterpret_cast<const uint8_t*>(s), n > 255 ? 255 : static_cast<int>(n));
 }
 
-bool tostk(int32_t n) {
-  char digits[11];
-  int len = int_digits(n, digits);
-  return push_bytes(reinterpret_cast<const uint8_t*>(digits), len);
+namespace {
+
+// A text of at most 13 characters (a number or a truth value) built whole,
+// length byte and two spare zero bytes included, before it goes to its block.
+struct ShortText {
+  uint8_t bytes[16];
+  int len;
+
+  explicit ShortText(int32_t n) {
+    len = int_digits(n, reinterpret_cast<char*>(bytes + 1));
+    finish();
+  }
+  explicit ShortText(bool yes) {
+    bytes[1] = yes ? 'y' : 'n';
+    len = 1;
+    finish();
+  }
+  void finish() {
+    bytes[0] = static_cast<uint8_t>(len);
+    bytes[len + 1] = 0;
+    bytes[len + 2] = 0;
+  }
+  uint32_t size() const { return static_cast<uint32_t>(len) + 3; }
+  // Copies it into the block at a. Outside the sanitizer build the whole
+  // 16-byte slot is written: the bytes beyond the block's size belong to no
+  // block and no one reads them.
+  void store(uint32_t a) const {
+#if TARNEL88_POISON_ARENA
+    std::memcpy(mem::raw(a), bytes, size());
+#else
+    std::memcpy(mem::raw(a), bytes, sizeof bytes);
+#endif
+  }
+};
+
+bool push_short(const ShortText& t) {
+  if (!room(morenow, 1, STRSTK_SLOTS)) return stack_overflow();
+  uint32_t a = mem::alloc_unzeroed(t.size(), mem::K_TEXT);
+  if (!a) return stack_overflow();
+  t.store(a);
+  strstk[++morenow] = a;
+  return true;
 }
 
-bool push_truth(bool yes) {
-  const uint8_t c = yes ? 'y' : 'n';
-  return push_bytes(&c, 1);
+// The top text (there is one) becomes t: written over the old text's block
+// when that is a short text's, which is what freeing it and taking a fresh
+// block would give (the block freed last is handed out first); otherwise
+// freed and pushed.
+bool replace_top_short(const ShortText& t) {
+  const uint32_t a = strstk[morenow];
+  if (mem::resize_small(a, t.size(), mem::K_TEXT)) {
+    t.store(a);
+    return true;
+  }
+  pop_text();
+  return push_short(t);
 }
+
+}  // namespace
+
+bool tostk(int32_t n) { return push_short(ShortText(n)); }
+
+bool push_truth(bool yes) { return push_short(ShortText(yes)); }
+
+bool replace_top_number(int32_t n) { return replace_top_short(ShortText(n)); }
+
+bool replace_top_truth(bool yes) { return replace_top_short(ShortText(yes)); }
 
 int32_t fromstk() {
   if (morenow < 1) return 0;

@@ -9,6 +9,7 @@
 // as "%d" by `totext` and as "%.*g" with 12 digits by `richtotext`.
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 
 using Text = uint8_t;
@@ -18,11 +19,26 @@ constexpr int BUILD_LIMIT = 250;
 inline int tlen(const Text* t) { return t[0]; }
 
 // Conversions
-int32_t tolongint(const Text* t);
+inline int32_t tolongint(const Text* t) {
+  const uint8_t* p = t + 1;
+  const uint8_t* const end = p + t[0];
+  if (p == end) return 0;
+  const bool neg = *p == '-';
+  if (neg || *p == '+') ++p;
+  uint32_t v = 0;
+  for (; p < end; ++p) {
+    const uint32_t d = static_cast<uint32_t>(*p) - '0';
+    if (d > 9) break;
+    v = v * 10u + d;
+  }
+  return static_cast<int32_t>(neg ? 0u - v : v);
+}
 void totext(int32_t n, Text* dst);
 // Writes n in the "%d" form into out (room for 11 characters, no
 // terminator) and returns its length.
-int int_digits(int32_t n, char* out);
+inline int int_digits(int32_t n, char* out) {
+  return static_cast<int>(std::to_chars(out, out + 11, n).ptr - out);
+}
 int richtotext(double x, Text* dst);
 double leanrichenlightened(const Text* t);
 
