@@ -536,11 +536,11 @@ void perform_body(Code* c) {
       case Op::builtin:
         if (!room_for_cell()) goto end_level;
         returnstack[++returnstackptr] = pa;
-        keldovan_performer = d.rid;
         simplestkptr += 11;
-        // startprocedure_primitive, with its procedure known.
+        // startprocedure_primitive, with its procedure known (its id in
+        // tantra14 and the entry's routine in keldovan_performer are read by
+        // no one, so they are not stored on this road).
         performingaddress = plus(d.x, 4);
-        tantra14 = d.proc;
         d.fn();
         if (performingaddress == 0) break;
         {

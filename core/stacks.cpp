@@ -49,34 +49,6 @@ uint32_t new_text_block(int len) {
   return a;
 }
 
-bool push_bytes(const uint8_t* bytes, int len) {
-  if (!room_main(1)) return false;
-  if (len < 0) len = 0;
-  if (len > 255) len = 255;
-  // Every byte of the fresh text is written here: length, characters and
-  // the two spare bytes.
-  uint32_t a = mem::alloc_unzeroed(static_cast<uint32_t>(len) + 3, mem::K_TEXT);
-  if (!a) return stack_overflow();
-  uint8_t* t = mem::raw(a);
-  t[0] = static_cast<uint8_t>(len);
-  if (len <= 16) {
-    for (int i = 0; i < len; ++i) t[i + 1] = bytes[i];
-  } else {
-    std::memcpy(t + 1, bytes, static_cast<size_t>(len));
-  }
-  t[len + 1] = 0;
-  t[len + 2] = 0;
-  strstk[++morenow] = a;
-  return true;
-}
-
-bool push_text(const Text* t) { return push_bytes(t + 1, t[0]); }
-
-bool produce2mainstk(const char* s) {
-  size_t n = std::strlen(s);
-  return push_bytes(reinterpret_cast<const uint8_t*>(s), n > 255 ? 255 : static_cast<int>(n));
-}
-
 namespace {
 
 // A text of at most 13 characters (a number or a truth value) built whole,
@@ -87,6 +59,12 @@ struct ShortText {
 
   explicit ShortText(int32_t n) {
     len = int_digits(n, reinterpret_cast<char*>(bytes + 1));
+    finish();
+  }
+  static constexpr unsigned MAX_LEN = 13;
+  ShortText(const uint8_t* chars, int n) {
+    len = n;
+    for (int i = 0; i < n; ++i) bytes[i + 1] = chars[i];
     finish();
   }
   explicit ShortText(bool yes) {
@@ -136,6 +114,35 @@ bool replace_top_short(const ShortText& t) {
 }
 
 }  // namespace
+
+bool push_bytes(const uint8_t* bytes, int len) {
+  if (static_cast<unsigned>(len) <= ShortText::MAX_LEN) return push_short(ShortText(bytes, len));
+  if (!room_main(1)) return false;
+  if (len < 0) len = 0;
+  if (len > 255) len = 255;
+  // Every byte of the fresh text is written here: length, characters and
+  // the two spare bytes.
+  uint32_t a = mem::alloc_unzeroed(static_cast<uint32_t>(len) + 3, mem::K_TEXT);
+  if (!a) return stack_overflow();
+  uint8_t* t = mem::raw(a);
+  t[0] = static_cast<uint8_t>(len);
+  if (len <= 16) {
+    for (int i = 0; i < len; ++i) t[i + 1] = bytes[i];
+  } else {
+    std::memcpy(t + 1, bytes, static_cast<size_t>(len));
+  }
+  t[len + 1] = 0;
+  t[len + 2] = 0;
+  strstk[++morenow] = a;
+  return true;
+}
+
+bool push_text(const Text* t) { return push_bytes(t + 1, t[0]); }
+
+bool produce2mainstk(const char* s) {
+  size_t n = std::strlen(s);
+  return push_bytes(reinterpret_cast<const uint8_t*>(s), n > 255 ? 255 : static_cast<int>(n));
+}
 
 bool tostk(int32_t n) { return push_short(ShortText(n)); }
 

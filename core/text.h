@@ -9,8 +9,8 @@
 // as "%d" by `totext` and as "%.*g" with 12 digits by `richtotext`.
 #pragma once
 
-#include <charconv>
 #include <cstdint>
+#include <cstring>
 
 using Text = uint8_t;
 
@@ -36,8 +36,39 @@ inline int32_t tolongint(const Text* t) {
 void totext(int32_t n, Text* dst);
 // Writes n in the "%d" form into out (room for 11 characters, no
 // terminator) and returns its length.
+namespace text_detail {
+// "00" "01" .. "99": two digits at a time.
+inline constexpr char DIGIT_PAIRS[201] =
+    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546"
+    "474849"
+    "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596"
+    "979899";
+}  // namespace text_detail
 inline int int_digits(int32_t n, char* out) {
-  return static_cast<int>(std::to_chars(out, out + 11, n).ptr - out);
+  // Written backwards from the end of buf, then the 11 bytes from the first
+  // character copied out at once.
+  char buf[24];
+  char* const end = buf + 12;
+  char* e = end;
+  uint32_t v = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
+  while (v >= 100u) {
+    const uint32_t q = v / 100u;
+    const uint32_t r = v - q * 100u;
+    e -= 2;
+    e[0] = text_detail::DIGIT_PAIRS[2 * r];
+    e[1] = text_detail::DIGIT_PAIRS[2 * r + 1];
+    v = q;
+  }
+  if (v >= 10u) {
+    e -= 2;
+    e[0] = text_detail::DIGIT_PAIRS[2 * v];
+    e[1] = text_detail::DIGIT_PAIRS[2 * v + 1];
+  } else {
+    *--e = static_cast<char>('0' + v);
+  }
+  if (n < 0) *--e = '-';
+  std::memcpy(out, e, 11);
+  return static_cast<int>(end - e);
 }
 int richtotext(double x, Text* dst);
 double leanrichenlightened(const Text* t);
