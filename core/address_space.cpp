@@ -158,8 +158,10 @@ uint32_t take_fresh_slot(int cls, uint32_t size, Kind kind);
 
 inline uint32_t take_slot(int cls, uint32_t size, Kind kind) {
   FreeList& list = g_free[cls];
-  if (list.count == 0) return take_fresh_slot(cls, size, kind);
-  uint32_t addr = list.addrs[--list.count];
+  const uint32_t n = list.count;
+  if (n == 0) return take_fresh_slot(cls, size, kind);
+  uint32_t addr = list.addrs[n - 1];
+  list.count = n - 1;
   uint32_t off = addr - ORIGIN;
   g_chunks[off >> CHUNK_SHIFT].slots[((off & (CHUNK - 1)) * CLASS_RECIPROCALS[cls]) >> 32] = {
       addr, size, static_cast<uint32_t>(kind)};
@@ -261,16 +263,21 @@ __attribute__((noinline)) bool release_large(Block* b, uint32_t c) {
 }  // namespace
 
 bool release(uint32_t addr, uint32_t kinds) {
-  if (Block* b = small_slot(addr)) {
+  const uint32_t off = addr - ORIGIN;
+  if (off < ARENA_BYTES && off % SMALL == 0 && g_chunks[off >> CHUNK_SHIFT].cls1 == 1) {
     // The short texts' road: the same checks and the same list as below.
-    if (b->kind == 0 || !(b->kind & kinds) || (b->kind & K_PERMANENT)) return false;
+    Block& b = g_chunks[off >> CHUNK_SHIFT].slots[(off & (CHUNK - 1)) / SMALL];
+    const uint32_t kind = b.kind;
+    if (kind == 0 || !(kind & kinds) || (kind & K_PERMANENT)) return false;
     FreeList& list = g_free[0];
+    const uint32_t n = list.count;
     poison(addr, SMALL);
-    list.addrs[list.count] = addr;
+    list.addrs[n] = addr;
+    list.count = n + 1;
     --g_live;
-    b->kind = 0;
-    b->size = 0;
-    if (++list.count == list.cap) list.grow();
+    b.kind = 0;
+    b.size = 0;
+    if (n + 1 == list.cap) list.grow();
     return true;
   }
   Block* b = slot_block(addr);
