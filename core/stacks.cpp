@@ -51,72 +51,52 @@ uint32_t new_text_block(int len) {
 
 namespace {
 
-// A text of at most 13 characters (a number or a truth value) built whole,
-// length byte and two spare zero bytes included, before it goes to its block.
-struct ShortText {
-  uint8_t bytes[16];
-  int len;
+// A short text (a number or a truth value) is written straight into its
+// block: the length, the characters by `write`, the two spare zero bytes.
+template <typename Write>
+inline void put_short(uint32_t a, int len, Write write) {
+  uint8_t* t = mem::raw(a);
+  t[0] = static_cast<uint8_t>(len);
+  write(t + 1);
+  t[len + 1] = 0;
+  t[len + 2] = 0;
+}
 
-  explicit ShortText(int32_t n) {
-    len = int_digits(n, reinterpret_cast<char*>(bytes + 1));
-    finish();
-  }
-  static constexpr unsigned MAX_LEN = 13;
-  ShortText(const uint8_t* chars, int n) {
-    len = n;
-    for (int i = 0; i < n; ++i) bytes[i + 1] = chars[i];
-    finish();
-  }
-  explicit ShortText(bool yes) {
-    bytes[1] = yes ? 'y' : 'n';
-    len = 1;
-    finish();
-  }
-  void finish() {
-    bytes[0] = static_cast<uint8_t>(len);
-    bytes[len + 1] = 0;
-    bytes[len + 2] = 0;
-  }
-  uint32_t size() const { return static_cast<uint32_t>(len) + 3; }
-  // Copies it into the block at a. Outside the sanitizer build the whole
-  // 16-byte slot is written: the bytes beyond the block's size belong to no
-  // block and no one reads them.
-  void store(uint32_t a) const {
-#if TARNEL88_POISON_ARENA
-    std::memcpy(mem::raw(a), bytes, size());
-#else
-    std::memcpy(mem::raw(a), bytes, sizeof bytes);
-#endif
-  }
-};
-
-bool push_short(const ShortText& t) {
+template <typename Write>
+bool push_short(int len, Write write) {
   if (!room(morenow, 1, STRSTK_SLOTS)) return stack_overflow();
-  uint32_t a = mem::alloc_unzeroed(t.size(), mem::K_TEXT);
+  const uint32_t a = mem::alloc_unzeroed(static_cast<uint32_t>(len) + 3, mem::K_TEXT);
   if (!a) return stack_overflow();
-  t.store(a);
+  put_short(a, len, write);
   strstk[++morenow] = a;
   return true;
 }
 
-// The top text (there is one) becomes t: written over the old text's block
+// The top text (there is one) replaced: written over the old text's block
 // when that is a short text's, which is what freeing it and taking a fresh
 // block would give (the block freed last is handed out first); otherwise
 // freed and pushed.
-bool replace_top_short(const ShortText& t) {
+template <typename Write>
+bool replace_top_short(int len, Write write) {
   const uint32_t a = strstk[morenow];
-  if (mem::resize_small(a, t.size(), mem::K_TEXT)) {
-    t.store(a);
+  if (mem::resize_small(a, static_cast<uint32_t>(len) + 3, mem::K_TEXT)) {
+    put_short(a, len, write);
     return true;
   }
   pop_text();
-  return push_short(t);
+  return push_short(len, write);
+}
+
+auto number_chars(int32_t n, int len) {
+  return [n, len](uint8_t* p) { write_int(n, reinterpret_cast<char*>(p), len); };
+}
+auto truth_char(bool yes) {
+  return [yes](uint8_t* p) { p[0] = yes ? 'y' : 'n'; };
 }
 
 }  // namespace
 
 bool push_bytes(const uint8_t* bytes, int len) {
-  if (static_cast<unsigned>(len) <= ShortText::MAX_LEN) return push_short(ShortText(bytes, len));
   if (!room_main(1)) return false;
   if (len < 0) len = 0;
   if (len > 255) len = 255;
@@ -144,13 +124,19 @@ bool produce2mainstk(const char* s) {
   return push_bytes(reinterpret_cast<const uint8_t*>(s), n > 255 ? 255 : static_cast<int>(n));
 }
 
-bool tostk(int32_t n) { return push_short(ShortText(n)); }
+bool tostk(int32_t n) {
+  const int len = int_length(n);
+  return push_short(len, number_chars(n, len));
+}
 
-bool push_truth(bool yes) { return push_short(ShortText(yes)); }
+bool push_truth(bool yes) { return push_short(1, truth_char(yes)); }
 
-bool replace_top_number(int32_t n) { return replace_top_short(ShortText(n)); }
+bool replace_top_number(int32_t n) {
+  const int len = int_length(n);
+  return replace_top_short(len, number_chars(n, len));
+}
 
-bool replace_top_truth(bool yes) { return replace_top_short(ShortText(yes)); }
+bool replace_top_truth(bool yes) { return replace_top_short(1, truth_char(yes)); }
 
 int32_t fromstk() {
   if (morenow < 1) return 0;

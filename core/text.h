@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 
 using Text = uint8_t;
 
@@ -44,13 +43,26 @@ inline constexpr char DIGIT_PAIRS[201] =
     "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596"
     "979899";
 }  // namespace text_detail
-inline int int_digits(int32_t n, char* out) {
-  // Written backwards from the end of buf, then the 11 bytes from the first
-  // character copied out at once.
-  char buf[24];
-  char* const end = buf + 12;
-  char* e = end;
+// The length of n's "%d" form.
+inline int int_length(int32_t n) {
+  const uint32_t v = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
+  const int sign = n < 0;
+  if (v < 10u) return sign + 1;
+  if (v < 100u) return sign + 2;
+  if (v < 1000u) return sign + 3;
+  if (v < 10000u) return sign + 4;
+  if (v < 100000u) return sign + 5;
+  if (v < 1000000u) return sign + 6;
+  if (v < 10000000u) return sign + 7;
+  if (v < 100000000u) return sign + 8;
+  if (v < 1000000000u) return sign + 9;
+  return sign + 10;
+}
+// Writes n's "%d" form, int_length(n) characters, into out: from its end,
+// two digits at a time, straight where they belong.
+inline void write_int(int32_t n, char* out, int len) {
   uint32_t v = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
+  char* e = out + len;
   while (v >= 100u) {
     const uint32_t q = v / 100u;
     const uint32_t r = v - q * 100u;
@@ -60,15 +72,17 @@ inline int int_digits(int32_t n, char* out) {
     v = q;
   }
   if (v >= 10u) {
-    e -= 2;
-    e[0] = text_detail::DIGIT_PAIRS[2 * v];
-    e[1] = text_detail::DIGIT_PAIRS[2 * v + 1];
+    e[-2] = text_detail::DIGIT_PAIRS[2 * v];
+    e[-1] = text_detail::DIGIT_PAIRS[2 * v + 1];
   } else {
-    *--e = static_cast<char>('0' + v);
+    e[-1] = static_cast<char>('0' + v);
   }
-  if (n < 0) *--e = '-';
-  std::memcpy(out, e, 11);
-  return static_cast<int>(end - e);
+  if (n < 0) out[0] = '-';
+}
+inline int int_digits(int32_t n, char* out) {
+  const int len = int_length(n);
+  write_int(n, out, len);
+  return len;
 }
 int richtotext(double x, Text* dst);
 double leanrichenlightened(const Text* t);
