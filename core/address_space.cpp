@@ -158,14 +158,32 @@ uint32_t take_fresh_slot(int cls, uint32_t size, Kind kind);
 
 inline uint32_t take_slot(int cls, uint32_t size, Kind kind) {
   FreeList& list = g_free[cls];
-  if (list.count == 0) return take_fresh_slot(cls, size, kind);
-  uint32_t addr = list.addrs[--list.count];
+  const uint32_t n = list.count;
+  if (n == 0) return take_fresh_slot(cls, size, kind);
+  uint32_t addr = list.addrs[n - 1];
+  list.count = n - 1;
   uint32_t off = addr - ORIGIN;
   g_chunks[off >> CHUNK_SHIFT].slots[((off & (CHUNK - 1)) * CLASS_RECIPROCALS[cls]) >> 32] = {
       addr, size, static_cast<uint32_t>(kind)};
   unpoison(addr, size);
   ++g_live;
   return addr;
+}
+
+// The smallest class, where every short text of the main stack lives: its
+// slot index is the offset in the chunk over 16, and every chunk of it is
+// filled with slots to its end.
+constexpr uint32_t SMALL = 16;
+static_assert(CLASS_SIZES[0] == SMALL && CHUNK % SMALL == 0);
+
+// The record of the small-class slot that starts at addr, or nullptr when
+// addr is not the start of a slot of that class.
+inline Block* small_slot(uint32_t addr) {
+  uint32_t off = addr - ORIGIN;
+  if (off >= ARENA_BYTES || off % SMALL != 0) return nullptr;
+  const Chunk& ch = g_chunks[off >> CHUNK_SHIFT];
+  if (ch.cls1 != 1) return nullptr;
+  return &ch.slots[(off & (CHUNK - 1)) / SMALL];
 }
 
 // The same when the class has no free slot: a fresh chunk first.
@@ -184,8 +202,20 @@ __attribute__((noinline)) void release_run(uint32_t first, uint32_t size) {
 }  // namespace
 
 uint32_t alloc_unzeroed(uint32_t size, Kind kind) {
+  if (size - 1 < SMALL) return take_slot(0, size, kind);
   if (size - 1 < 256) return take_slot(static_cast<int>((size + 15) >> 4) - 1, size, kind);
   return alloc(size, kind);
+}
+
+bool resize_small(uint32_t addr, uint32_t size, uint32_t kinds) {
+  if (size - 1 >= SMALL) return false;
+  Block* b = small_slot(addr);
+  if (!b || b->kind == 0 || b->start != addr) return false;
+  if (!(b->kind & kinds) || (b->kind & K_PERMANENT)) return false;
+  poison(addr, SMALL);
+  unpoison(addr, size);
+  b->size = size;
+  return true;
 }
 
 uint32_t alloc(uint32_t size, Kind kind) {
@@ -233,6 +263,23 @@ __attribute__((noinline)) bool release_large(Block* b, uint32_t c) {
 }  // namespace
 
 bool release(uint32_t addr, uint32_t kinds) {
+  const uint32_t off = addr - ORIGIN;
+  if (off < ARENA_BYTES && off % SMALL == 0 && g_chunks[off >> CHUNK_SHIFT].cls1 == 1) {
+    // The short texts' road: the same checks and the same list as below.
+    Block& b = g_chunks[off >> CHUNK_SHIFT].slots[(off & (CHUNK - 1)) / SMALL];
+    const uint32_t kind = b.kind;
+    if (kind == 0 || !(kind & kinds) || (kind & K_PERMANENT)) return false;
+    FreeList& list = g_free[0];
+    const uint32_t n = list.count;
+    poison(addr, SMALL);
+    list.addrs[n] = addr;
+    list.count = n + 1;
+    --g_live;
+    b.kind = 0;
+    b.size = 0;
+    if (n + 1 == list.cap) list.grow();
+    return true;
+  }
   Block* b = slot_block(addr);
   if (!b || b->kind == 0 || b->start != addr) return false;
   if (!(b->kind & kinds) || (b->kind & K_PERMANENT)) return false;

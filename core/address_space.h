@@ -49,6 +49,11 @@ uint32_t alloc(uint32_t size, Kind kind);
 // The same block, its bytes not zeroed: for callers that write every byte
 // of it at once (a text pushed on the main stack).
 uint32_t alloc_unzeroed(uint32_t size, Kind kind);
+// Gives the small block that starts at addr (16 bytes or less, of an allowed,
+// freeable kind) the new size, 1..16 bytes, in place: the same as freeing it
+// and taking the slot straight back. False, and nothing changed, for any
+// other address or size.
+bool resize_small(uint32_t addr, uint32_t size, uint32_t kinds);
 // Frees a block through its start address. Refused (false) for an address
 // that is not the start of a live block of an allowed, freeable kind, and for
 // a block already freed.

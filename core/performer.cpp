@@ -189,24 +189,26 @@ namespace {
 // from the return stack, and any cell whose check failed when it was decoded
 // (it is checked again each time, exactly as the cell would be).
 enum class Op : uint8_t {
-  finish,   // the end marker
-  recheck,  // no record to enter when decoded: checked again at run time
-  routine,  // any other record: call its routine through the table
-  builtin,  // a built-in's entry: its procedure, called as the entry would
-  defined,  // cell 1 of a definition: its body, performed one level deeper
-  jump,     // lovers_jump
-  next,     // lovers_next
-  truth,    // lovers_maybe, lovers_onwards
-  for1,     // lovers_for1
-  for2,     // lovers_for2
-  literal,  // lovers_number, lovers_string
-  simple,   // lovers_simple_num
-  var,      // lovers_var_num
-  rich,     // lovers_rich_num
+  finish,     // the end marker
+  recheck,    // no record to enter when decoded: checked again at run time
+  routine,    // any other record: call its routine through the table
+  builtin,    // a built-in's entry: its procedure, called as the entry would
+  defined,    // cell 1 of a definition: its body, performed one level deeper
+  jump,       // lovers_jump
+  next,       // lovers_next
+  next_for2,  // lovers_next whose target is a lovers_for2 cell: both in one step
+  truth,      // lovers_maybe, lovers_onwards
+  for1,       // lovers_for1
+  for2,       // lovers_for2
+  literal,    // lovers_number, lovers_string
+  simple,     // lovers_simple_num
+  var,        // lovers_var_num
+  rich,       // lovers_rich_num
 };
 
 struct Code;
 
+// 32 bytes, so that a cell index scales by a shift.
 struct Cell {
   Op op = Op::recheck;
   int32_t x = 0;    // the cell's content
@@ -217,8 +219,8 @@ struct Cell {
     mem::Routine fn = nullptr;  // routine or built-in procedure
     Code* code;                 // a called definition
   };
-  int32_t proc = 0;  // a built-in's procedure id
 };
+static_assert(sizeof(Cell) == 32);
 
 struct Code {
   uint32_t start = 0;
@@ -331,7 +333,6 @@ void decode(Code& c) {
       if (mem::read32(static_cast<uint32_t>(d.x) + 4, proc, mem::K_ENTRY) &&
           mem::routine_of(proc)) {
         d.op = Op::builtin;
-        d.proc = proc;
         d.fn = mem::routine_of(proc);
       }
     } else if (b->kind == mem::K_CODE && d.rid == startaddress) {
@@ -342,6 +343,15 @@ void decode(Code& c) {
       if (!decode_control(c, i, d, fn)) d.op = Op::routine;
     }
   }
+  // A loop's end jumps back to its test: the two are performed as one step,
+  // with the test's targets.
+  for (Cell& d : c.cells)
+    if (d.op == Op::next && c.cells[static_cast<size_t>(d.a)].op == Op::for2) {
+      const Cell& test = c.cells[static_cast<size_t>(d.a)];
+      d.op = Op::next_for2;
+      d.a = test.a;
+      d.b = test.b;
+    }
   c.decoded = true;
 }
 
@@ -463,6 +473,18 @@ void perform_body(Code* c) {
         pa = cell_address(c, idx);
         goto dispatch;
       }
+      case Op::next_for2: {
+        if (!room_for_cell()) goto end_level;
+        step_loop_counter(simplestkptr + 11);
+        if (simplestkptr < 0) simplestkptr = 0;
+        // The test's own room check passes: nothing since the one above
+        // has raised a stack pointer.
+        const bool leave = loop_done(simplestkptr + 11);
+        if (simplestkptr < 0) simplestkptr = 0;
+        idx = static_cast<uint32_t>(leave ? d.a : d.b);
+        pa = cell_address(c, idx);
+        goto dispatch;
+      }
       case Op::for2: {
         if (!room_for_cell()) goto end_level;
         const bool leave = loop_done(simplestkptr + 11);
@@ -536,11 +558,11 @@ void perform_body(Code* c) {
       case Op::builtin:
         if (!room_for_cell()) goto end_level;
         returnstack[++returnstackptr] = pa;
-        keldovan_performer = d.rid;
         simplestkptr += 11;
-        // startprocedure_primitive, with its procedure known.
+        // startprocedure_primitive, with its procedure known (its id in
+        // tantra14 and the entry's routine in keldovan_performer are read by
+        // no one, so they are not stored on this road).
         performingaddress = plus(d.x, 4);
-        tantra14 = d.proc;
         d.fn();
         if (performingaddress == 0) break;
         {

@@ -49,6 +49,53 @@ uint32_t new_text_block(int len) {
   return a;
 }
 
+namespace {
+
+// A short text (a number or a truth value) is written straight into its
+// block: the length, the characters by `write`, the two spare zero bytes.
+template <typename Write>
+inline void put_short(uint32_t a, int len, Write write) {
+  uint8_t* t = mem::raw(a);
+  t[0] = static_cast<uint8_t>(len);
+  write(t + 1);
+  t[len + 1] = 0;
+  t[len + 2] = 0;
+}
+
+template <typename Write>
+bool push_short(int len, Write write) {
+  if (!room(morenow, 1, STRSTK_SLOTS)) return stack_overflow();
+  const uint32_t a = mem::alloc_unzeroed(static_cast<uint32_t>(len) + 3, mem::K_TEXT);
+  if (!a) return stack_overflow();
+  put_short(a, len, write);
+  strstk[++morenow] = a;
+  return true;
+}
+
+// The top text (there is one) replaced: written over the old text's block
+// when that is a short text's, which is what freeing it and taking a fresh
+// block would give (the block freed last is handed out first); otherwise
+// freed and pushed.
+template <typename Write>
+bool replace_top_short(int len, Write write) {
+  const uint32_t a = strstk[morenow];
+  if (mem::resize_small(a, static_cast<uint32_t>(len) + 3, mem::K_TEXT)) {
+    put_short(a, len, write);
+    return true;
+  }
+  pop_text();
+  return push_short(len, write);
+}
+
+auto number_chars(int32_t n, int len) {
+  return [n, len](uint8_t* p) { write_int(n, reinterpret_cast<char*>(p), len); };
+}
+auto truth_char(bool yes) {
+  return [yes](uint8_t* p) { p[0] = yes ? 'y' : 'n'; };
+}
+
+}  // namespace
+
 bool push_bytes(const uint8_t* bytes, int len) {
   if (!room_main(1)) return false;
   if (len < 0) len = 0;
@@ -78,15 +125,18 @@ bool produce2mainstk(const char* s) {
 }
 
 bool tostk(int32_t n) {
-  char digits[11];
-  int len = int_digits(n, digits);
-  return push_bytes(reinterpret_cast<const uint8_t*>(digits), len);
+  const int len = int_length(n);
+  return push_short(len, number_chars(n, len));
 }
 
-bool push_truth(bool yes) {
-  const uint8_t c = yes ? 'y' : 'n';
-  return push_bytes(&c, 1);
+bool push_truth(bool yes) { return push_short(1, truth_char(yes)); }
+
+bool replace_top_number(int32_t n) {
+  const int len = int_length(n);
+  return replace_top_short(len, number_chars(n, len));
 }
+
+bool replace_top_truth(bool yes) { return replace_top_short(1, truth_char(yes)); }
 
 int32_t fromstk() {
   if (morenow < 1) return 0;

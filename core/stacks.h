@@ -65,6 +65,11 @@ bool tostk(int32_t n);
 int32_t fromstk();
 // Pushes a fresh truth value, "y" or "n".
 bool push_truth(bool yes);
+// The top text (the main stack holds one) replaced by the number text of n
+// or a truth value, with the same effect as pop_text() and then tostk(n) or
+// push_truth(yes): the same block, the same free slots.
+bool replace_top_number(int32_t n);
+bool replace_top_truth(bool yes);
 // Frees the top text and lowers morenow (nothing when empty).
 void pop_text();
 // Puts a fresh copy of t into slot i, freeing the old text there.

@@ -35,30 +35,6 @@ void trim_bounds(const Text* t, int& start, int& end) {
 }
 }  // namespace
 
-int32_t tolongint(const Text* t) {
-  int len = t[0];
-  if (len == 0) return 0;
-  int p = 1;
-  bool neg = false;
-  if (t[1] == '-') {
-    neg = true;
-    p = 2;
-  } else if (t[1] == '+') {
-    p = 2;
-  }
-  uint32_t v = 0;
-  while (p <= len && is_digit(t[p])) {
-    v = v * 10u + static_cast<uint32_t>(t[p] - '0');
-    ++p;
-  }
-  if (neg) v = 0u - v;
-  return static_cast<int32_t>(v);
-}
-
-int int_digits(int32_t n, char* out) {
-  return static_cast<int>(std::to_chars(out, out + 11, n).ptr - out);
-}
-
 void totext(int32_t n, Text* dst) {
   dst[0] = static_cast<uint8_t>(int_digits(n, reinterpret_cast<char*>(dst + 1)));
 }

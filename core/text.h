@@ -18,11 +18,72 @@ constexpr int BUILD_LIMIT = 250;
 inline int tlen(const Text* t) { return t[0]; }
 
 // Conversions
-int32_t tolongint(const Text* t);
+inline int32_t tolongint(const Text* t) {
+  const uint8_t* p = t + 1;
+  const uint8_t* const end = p + t[0];
+  if (p == end) return 0;
+  const bool neg = *p == '-';
+  if (neg || *p == '+') ++p;
+  uint32_t v = 0;
+  for (; p < end; ++p) {
+    const uint32_t d = static_cast<uint32_t>(*p) - '0';
+    if (d > 9) break;
+    v = v * 10u + d;
+  }
+  return static_cast<int32_t>(neg ? 0u - v : v);
+}
 void totext(int32_t n, Text* dst);
 // Writes n in the "%d" form into out (room for 11 characters, no
 // terminator) and returns its length.
-int int_digits(int32_t n, char* out);
+namespace text_detail {
+// "00" "01" .. "99": two digits at a time.
+inline constexpr char DIGIT_PAIRS[201] =
+    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546"
+    "474849"
+    "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596"
+    "979899";
+}  // namespace text_detail
+// The length of n's "%d" form.
+inline int int_length(int32_t n) {
+  const uint32_t v = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
+  const int sign = n < 0;
+  if (v < 10u) return sign + 1;
+  if (v < 100u) return sign + 2;
+  if (v < 1000u) return sign + 3;
+  if (v < 10000u) return sign + 4;
+  if (v < 100000u) return sign + 5;
+  if (v < 1000000u) return sign + 6;
+  if (v < 10000000u) return sign + 7;
+  if (v < 100000000u) return sign + 8;
+  if (v < 1000000000u) return sign + 9;
+  return sign + 10;
+}
+// Writes n's "%d" form, int_length(n) characters, into out: from its end,
+// two digits at a time, straight where they belong.
+inline void write_int(int32_t n, char* out, int len) {
+  uint32_t v = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
+  char* e = out + len;
+  while (v >= 100u) {
+    const uint32_t q = v / 100u;
+    const uint32_t r = v - q * 100u;
+    e -= 2;
+    e[0] = text_detail::DIGIT_PAIRS[2 * r];
+    e[1] = text_detail::DIGIT_PAIRS[2 * r + 1];
+    v = q;
+  }
+  if (v >= 10u) {
+    e[-2] = text_detail::DIGIT_PAIRS[2 * v];
+    e[-1] = text_detail::DIGIT_PAIRS[2 * v + 1];
+  } else {
+    e[-1] = static_cast<char>('0' + v);
+  }
+  if (n < 0) out[0] = '-';
+}
+inline int int_digits(int32_t n, char* out) {
+  const int len = int_length(n);
+  write_int(n, out, len);
+  return len;
+}
 int richtotext(double x, Text* dst);
 double leanrichenlightened(const Text* t);
 

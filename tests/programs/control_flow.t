@@ -510,3 +510,23 @@ HI   PLS CHECK FLOW WORDS. TKS.
 HI x
 x
 end
+
+=== a loop body that moves the integer stack: the loop end steps and tests the cells that are there
+--- stdin
+//sublime g2 6 for// n1 pops rms |next :e pop super|
+g2 simplestk
+//sublime g3 3 for// ~1 ~2 n2 pops |next :e pop super|
+g3 simplestk
+//sublime g4 5 for// n1 pops rms rms |next :e pop super|
+g4 simplestk
+--- stdout
+HI 1 e
+ 
+ 
+1 e
+ 
+ 
+1  1   
+1 2 e
+ 
+ 

@@ -64,6 +64,50 @@ TEST(AddressSpace, FreesNeedTheStartOfAFreeableBlock) {
   EXPECT_TRUE(mem::valid(var, 4, mem::K_VAR));
 }
 
+// A short block resized in place is what freeing it and taking a fresh one
+// gives: the same address, the new size, the same blocks handed out next.
+// Anything else is refused and left as it was.
+TEST(AddressSpace, ResizingAShortBlockInPlaceIsAFreeAndAFreshBlock) {
+  for (uint32_t from : {1u, 5u, 16u})
+    for (uint32_t to : {1u, 4u, 14u, 16u}) {
+      uint32_t keep = mem::alloc(from, mem::K_TEXT);
+      uint32_t a = mem::alloc(from, mem::K_TEXT);
+      ASSERT_TRUE(mem::release(keep, mem::K_TEXT));  // a free slot below
+      ASSERT_TRUE(mem::resize_small(a, to, mem::K_TEXT));
+      EXPECT_TRUE(mem::valid(a, to, mem::K_TEXT));
+      EXPECT_FALSE(mem::valid(a, to + 1, mem::K_TEXT));
+      EXPECT_EQ(mem::find(a)->size, to);
+      uint32_t next = mem::alloc_unzeroed(to, mem::K_TEXT);
+      // Freeing a would have put it above keep, and taking a fresh block would
+      // have taken it back: keep comes next either way.
+      EXPECT_EQ(next, keep);
+      ASSERT_TRUE(mem::release(next, mem::K_TEXT));
+      ASSERT_TRUE(mem::release(a, mem::K_TEXT));
+    }
+  uint32_t text = mem::alloc(5, mem::K_TEXT);
+  uint32_t freed = mem::alloc(5, mem::K_TEXT);
+  uint32_t var = mem::alloc(4, mem::K_VAR);
+  uint32_t wide = mem::alloc(20, mem::K_TEXT);
+  ASSERT_TRUE(mem::release(freed, mem::K_TEXT));
+  const size_t live = mem::live_blocks();
+  const struct {
+    uint32_t addr, size, kinds;
+  } refused[] = {
+      {text, 0, mem::K_TEXT},      {text, 17, mem::K_TEXT},     // sizes beyond 1..16
+      {text, 4, mem::K_RAW},                                    // a kind not allowed
+      {text + 16, 4, mem::K_TEXT}, {text + 4, 4, mem::K_TEXT},  // not a block's start
+      {freed, 4, mem::K_TEXT},                                  // a free slot
+      {var, 4, mem::K_ANY},                                     // never freed
+      {wide, 4, mem::K_TEXT},                                   // not a short block
+      {0, 4, mem::K_ANY},
+  };
+  for (const auto& r : refused) EXPECT_FALSE(mem::resize_small(r.addr, r.size, r.kinds)) << r.addr;
+  EXPECT_EQ(mem::find(text)->size, 5u);
+  EXPECT_EQ(mem::live_blocks(), live);
+  EXPECT_TRUE(mem::release(text, mem::K_TEXT));
+  EXPECT_TRUE(mem::release(wide, mem::K_TEXT));
+}
+
 TEST(AddressSpace, LayoutIsTheSameFromRunToRun) {
   // Freed blocks are handed out again in a fixed order, so a program sees
   // the same addresses every run.
@@ -248,5 +292,14 @@ TEST(AddressSpace, BytesOutsideLiveBlocksArePoisoned) {
   EXPECT_TRUE(poisoned(a + 17));
   EXPECT_TRUE(poisoned(a + 20));
   EXPECT_TRUE(mem::release(again, mem::K_RAW));
+  // A short block resized in place is open up to its new size only.
+  uint32_t s = mem::alloc(10, mem::K_TEXT);
+  ASSERT_TRUE(mem::resize_small(s, 4, mem::K_TEXT));
+  EXPECT_FALSE(poisoned(s + 3));
+  EXPECT_TRUE(poisoned(s + 4));
+  ASSERT_TRUE(mem::resize_small(s, 14, mem::K_TEXT));
+  EXPECT_FALSE(poisoned(s + 13));
+  EXPECT_TRUE(poisoned(s + 14));
+  EXPECT_TRUE(mem::release(s, mem::K_TEXT));
 }
 #endif

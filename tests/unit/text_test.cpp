@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/text.h"
 
@@ -53,6 +55,27 @@ TEST(Text, IntegerWritingRule) {
     Text t[256];
     totext(c.value, t);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(t + 1), t[0]), c.text);
+  }
+}
+
+// The digit writer against "%d" at every change of length, on both sides of
+// zero, and on a spread of values in between.
+TEST(Text, IntegerWritingRuleMatchesPrintf) {
+  std::vector<int32_t> values = {0, INT32_MAX, INT32_MIN, INT32_MIN + 1};
+  for (int64_t p = 1; p <= 1000000000; p *= 10)
+    for (int64_t v : {p - 1, p, p + 1, 2 * p - 1, 9 * p, 10 * p - 1})
+      if (v <= INT32_MAX) {
+        values.push_back(static_cast<int32_t>(v));
+        values.push_back(static_cast<int32_t>(-v));
+      }
+  for (uint32_t x = 1; x != 0 && values.size() < 5000; x = x * 1664525u + 1013904223u)
+    values.push_back(static_cast<int32_t>(x));
+  for (int32_t v : values) {
+    char want[16];
+    std::snprintf(want, sizeof want, "%d", v);
+    char got[11];
+    const int len = int_digits(v, got);
+    ASSERT_EQ(std::string(got, static_cast<size_t>(len)), want) << v;
   }
 }
 

@@ -20,11 +20,12 @@ namespace {
 bool push_chars(const char* chars) { return produce2mainstk(chars); }
 
 // ( n -- m )
+// The result takes the place of the deepest operand's text, as freeing it
+// and pushing a fresh one would.
 template <typename F>
 void one_number(F f) {
   if (morenow < 1) return;
-  const int32_t n = fromstk();
-  tostk(f(n));
+  replace_top_number(f(tolongint(top())));
 }
 
 // ( a b -- c )
@@ -32,8 +33,7 @@ template <typename F>
 void two_numbers(F f) {
   if (morenow < 2) return;
   const int32_t b = fromstk();
-  const int32_t a = fromstk();
-  tostk(f(a, b));
+  replace_top_number(f(tolongint(top()), b));
 }
 
 // ( x y k -- x' y' )
@@ -51,16 +51,14 @@ template <typename F>
 void compare(F f) {
   if (morenow < 2) return;
   const int32_t b = fromstk();
-  const int32_t a = fromstk();
-  push_truth(f(a, b));
+  replace_top_truth(f(tolongint(top()), b));
 }
 
 // ( n -- f )
 template <typename F>
 void predicate(F f) {
   if (morenow < 1) return;
-  const int32_t n = fromstk();
-  push_truth(f(n));
+  replace_top_truth(f(tolongint(top())));
 }
 
 // ( n -- c1 .. cn ): n fresh copies of a one-character text.
