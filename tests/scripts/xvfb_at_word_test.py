@@ -50,10 +50,19 @@ def main():
         m.session.send_bytes(bytes([23]))  # Ctrl-W: the coincident meld's dialog
         time.sleep(1.0)
         m.session.send_bytes(bytes([27]))  # Esc applies it: the undo file is written
-        time.sleep(1.0)
-        m.session.send_bytes(bytes([27]))  # Esc leaves the modeller
-        check(m.wait_out("d\n", 30) is not None, "Esc returns to the prompt")
-        if check(wait_for_file(undo), "Ctrl-W wrote undotri.txt"):
+        wrote = wait_for_file(undo, seconds=30)
+        # Esc leaves the modeller; a key that arrives while the meld still
+        # runs is its own Esc test's, so it is sent again until the prompt
+        # answers.
+        back = None
+        for _ in range(5):
+            time.sleep(1.0)
+            m.session.send_bytes(bytes([27]))
+            back = m.wait_out("d\n", 8)
+            if back is not None:
+                break
+        check(back is not None, "Esc returns to the prompt")
+        if check(wrote, "Ctrl-W wrote undotri.txt"):
             verts = undo_sections(open(undo).read()).get("vertices", [])
             first = [float(x) for x in verts[0].split()] if verts else []
             # Files hold y negated: (-100, -100) is read as (-100, 100), turned
