@@ -43,8 +43,8 @@ void xclear_keybuf();
 // Alt is held; the whole key and the shifts kept in readkey_full and
 // readkey_shifts), getch in text mode.
 int read_key_by_mode();
-// Reads a key by screen mode: Allegro's readkey in graphics mode (0 while
-// Alt is held), getch in text mode.
+// The text cursor's glyph set for the mode, then a key read as
+// read_key_by_mode reads it.
 int xgetch();
 // Clears the screen by mode.
 void xclrscr();

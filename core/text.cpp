@@ -1,6 +1,5 @@
 #include "core/text.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

@@ -33,8 +33,6 @@ inline int32_t tolongint(const Text* t) {
   return static_cast<int32_t>(neg ? 0u - v : v);
 }
 void totext(int32_t n, Text* dst);
-// Writes n in the "%d" form into out (room for 11 characters, no
-// terminator) and returns its length.
 namespace text_detail {
 // "00" "01" .. "99": two digits at a time.
 inline constexpr char DIGIT_PAIRS[201] =
@@ -79,6 +77,8 @@ inline void write_int(int32_t n, char* out, int len) {
   }
   if (n < 0) out[0] = '-';
 }
+// Writes n in the "%d" form into out (room for 11 characters, no
+// terminator) and returns its length.
 inline int int_digits(int32_t n, char* out) {
   const int len = int_length(n);
   write_int(n, out, len);

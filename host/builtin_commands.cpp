@@ -46,7 +46,6 @@ std::string format(const char* fmt, ...) {
 // Waits for a key; extended keys (0 and a scan code) count as one.
 int read_key() {
   con_flush();
-  fflush(stdout);
   int c = getch();
   if (c == 0) getch();
   return c;

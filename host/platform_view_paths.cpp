@@ -1,9 +1,6 @@
 #include "host/platform_view_paths.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <vector>
 
 #include "host/dos_paths.h"
 
@@ -25,14 +22,7 @@ std::string view_of(const std::string& real) {
 
 }  // namespace
 
-std::string working_place() {
-  std::vector<char> buf(4096);
-  while (!getcwd(buf.data(), buf.size())) {
-    if (buf.size() > (1u << 20)) return "/";
-    buf.resize(buf.size() * 2);
-  }
-  return view_of(buf.data());
-}
+std::string working_place() { return view_of(current_folder()); }
 
 std::string canonical_platform_path(std::string_view path) {
   std::string s(path);

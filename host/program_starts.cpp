@@ -128,11 +128,6 @@ std::vector<std::string> shell_wrapped(const std::string& path,
   return av;
 }
 
-void flush_console() {
-  con_flush();
-  fflush(stdout);
-}
-
 void write_all(int fd, const char* p, size_t n) {
   while (n > 0) {
     ssize_t w = write(fd, p, n);
@@ -199,7 +194,7 @@ int overlay_exec(const std::string& exe, const std::vector<std::string>& argv) {
   std::vector<std::string> sh_av = shell_wrapped(exe, argv);
   std::vector<char*> sh_cargv = c_argv(sh_av);
 
-  flush_console();
+  con_flush();
   term_restore_at_exit();
   if (g_before_overlay) g_before_overlay();
   hand_over_input();
@@ -261,7 +256,7 @@ std::string resolve_program(const std::string& dos_name) {
 
 int run_program(const std::string& path, const std::vector<std::string>& argv, int in_fd,
                 int out_fd, int* err) {
-  flush_console();
+  con_flush();
   term_suspend();
   int rc = start_and_wait(path, argv, in_fd, out_fd, err);
   if (rc == -1 && *err == ENOEXEC)
