@@ -51,10 +51,10 @@ uint32_t new_text_block(int len) {
 
 namespace {
 
-// A short text (a number or a truth value) is written straight into its
-// block: the length, the characters by `write`, the two spare zero bytes.
+// A fresh text is written straight into its block, every byte of it: the
+// length, the characters by `write`, the two spare zero bytes.
 template <typename Write>
-inline void put_short(uint32_t a, int len, Write write) {
+inline void put_written(uint32_t a, int len, Write write) {
   uint8_t* t = mem::raw(a);
   t[0] = static_cast<uint8_t>(len);
   write(t + 1);
@@ -63,11 +63,11 @@ inline void put_short(uint32_t a, int len, Write write) {
 }
 
 template <typename Write>
-bool push_short(int len, Write write) {
+bool push_written(int len, Write write) {
   if (!room(morenow, 1, STRSTK_SLOTS)) return stack_overflow();
   const uint32_t a = mem::alloc_unzeroed(static_cast<uint32_t>(len) + 3, mem::K_TEXT);
   if (!a) return stack_overflow();
-  put_short(a, len, write);
+  put_written(a, len, write);
   strstk[++morenow] = a;
   return true;
 }
@@ -80,11 +80,11 @@ template <typename Write>
 bool replace_top_short(int len, Write write) {
   const uint32_t a = strstk[morenow];
   if (mem::resize_small(a, static_cast<uint32_t>(len) + 3, mem::K_TEXT)) {
-    put_short(a, len, write);
+    put_written(a, len, write);
     return true;
   }
   pop_text();
-  return push_short(len, write);
+  return push_written(len, write);
 }
 
 auto number_chars(int32_t n, int len) {
@@ -97,24 +97,15 @@ auto truth_char(bool yes) {
 }  // namespace
 
 bool push_bytes(const uint8_t* bytes, int len) {
-  if (!room_main(1)) return false;
   if (len < 0) len = 0;
   if (len > 255) len = 255;
-  // Every byte of the fresh text is written here: length, characters and
-  // the two spare bytes.
-  uint32_t a = mem::alloc_unzeroed(static_cast<uint32_t>(len) + 3, mem::K_TEXT);
-  if (!a) return stack_overflow();
-  uint8_t* t = mem::raw(a);
-  t[0] = static_cast<uint8_t>(len);
-  if (len <= 16) {
-    for (int i = 0; i < len; ++i) t[i + 1] = bytes[i];
-  } else {
-    std::memcpy(t + 1, bytes, static_cast<size_t>(len));
-  }
-  t[len + 1] = 0;
-  t[len + 2] = 0;
-  strstk[++morenow] = a;
-  return true;
+  return push_written(len, [bytes, len](uint8_t* p) {
+    if (len <= 16) {
+      for (int i = 0; i < len; ++i) p[i] = bytes[i];
+    } else {
+      std::memcpy(p, bytes, static_cast<size_t>(len));
+    }
+  });
 }
 
 bool push_text(const Text* t) { return push_bytes(t + 1, t[0]); }
@@ -126,10 +117,10 @@ bool produce2mainstk(const char* s) {
 
 bool tostk(int32_t n) {
   const int len = int_length(n);
-  return push_short(len, number_chars(n, len));
+  return push_written(len, number_chars(n, len));
 }
 
-bool push_truth(bool yes) { return push_short(1, truth_char(yes)); }
+bool push_truth(bool yes) { return push_written(1, truth_char(yes)); }
 
 bool replace_top_number(int32_t n) {
   const int len = int_length(n);
