@@ -198,7 +198,6 @@ enum class Op : uint8_t {
   next,       // lovers_next
   next_for2,  // lovers_next whose target is a lovers_for2 cell: both in one step
   truth,      // lovers_maybe, lovers_onwards
-  for1,       // lovers_for1
   for2,       // lovers_for2
   literal,    // lovers_number, lovers_string
   simple,     // lovers_simple_num
@@ -267,10 +266,8 @@ bool decode_control(Code& c, size_t i, Cell& d, mem::Routine fn) {
     return true;
   };
   int32_t off = 0;
-  if (fn == lovers_for1) {
-    d.op = Op::for1;
-    return true;
-  }
+  // lovers_for1 takes no operand and is performed through its routine.
+  if (fn == lovers_for1) return false;
   if (!operand_at(1, off)) return false;
   if (fn == lovers_jump || fn == lovers_next) {
     int32_t t = target_index(c, plus(r, off));
@@ -581,7 +578,6 @@ void perform_body(Code* c) {
         }
         break;
       case Op::routine:
-      case Op::for1:
         if (!room_for_cell()) goto end_level;
         returnstack[++returnstackptr] = pa;
         keldovan_performer = d.rid;

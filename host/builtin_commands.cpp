@@ -86,11 +86,14 @@ bool wildcard_match(std::string_view pat, std::string_view name) {
   return pat.substr(p) == ".*" && name.find('.') == std::string_view::npos;
 }
 
+// The hour on DOS's 12-hour clock, 1..12 (the a or p beside it tells the
+// half of the day).
+int twelve_hour(const struct tm& tm) { return tm.tm_hour % 12 == 0 ? 12 : tm.tm_hour % 12; }
+
 std::string dos_date_time(time_t t) {
   struct tm tm;
   localtime_r(&t, &tm);
-  int h = tm.tm_hour % 12;
-  if (h == 0) h = 12;
+  const int h = twelve_hour(tm);
   return format("%02d-%02d-%02d  %2d:%02d%c", tm.tm_mon + 1, tm.tm_mday, tm.tm_year % 100, h,
                 tm.tm_min, tm.tm_hour < 12 ? 'a' : 'p');
 }
@@ -244,8 +247,7 @@ int builtin_time(const CommandOutput& out) {
   struct tm tm;
   time_t t = tv.tv_sec;
   localtime_r(&t, &tm);
-  int h = tm.tm_hour % 12;
-  if (h == 0) h = 12;
+  const int h = twelve_hour(tm);
   out.line(format("Current time is %2d:%02d:%02d.%02d%c", h, tm.tm_min, tm.tm_sec,
                   static_cast<int>(tv.tv_usec / 10000), tm.tm_hour < 12 ? 'a' : 'p'));
   return 0;
