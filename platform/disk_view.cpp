@@ -59,8 +59,7 @@ int framefolders(char* path) {
   cls_and_save_pal();
   host::gl_show_mouse(true);
   const int result = disk_selector::file_select_ex("THE TARNEL DISK VIEW", path, nullptr, 80, 0, 0);
-  xclrscr();
-  set_live_palette(a_palette5);
+  cls_and_restore_pal();
   host::gl_show_mouse(false);
   blit(backupscreen, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
   host::gl_show_mouse(pointer_was_shown);

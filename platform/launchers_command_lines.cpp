@@ -28,11 +28,7 @@ void RIDEREVURvesk() {
   if (!pop_line(line)) return;
   RIDEREVURtxt();
   host::run_given_command(line);
-  RIDEREVURtxt();
-  host::dos_system("cd \\keldo\\keldovan");
-  apply_console_colours();
-  apply_cursor_shape();
-  clear_screen_by_mode();
+  RIDEREVURfixf();
   apply_cursor_shape();
 }
 

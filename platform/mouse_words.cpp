@@ -8,8 +8,6 @@
 #include "core/word_registry.h"
 #include "host/allegro_glue.h"
 
-namespace {}  // namespace
-
 void RIDEREVURmousexy() {
   if (!landscape_on || !host::gl_has_screen()) return;
   if (!room_main(2)) return;
