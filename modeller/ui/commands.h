@@ -29,7 +29,9 @@ int do_meld_coincident_cmd();
 int do_get_undo();
 
 // ---- The other commands, each in the command file of its tool ----
-// The command procedures of the shortcut items and menu entries.
+// (edit_commands.cpp, deformation_commands.cpp, reduce_commands.cpp,
+// extrude_command.cpp, subdivision_commands.cpp, file_commands.cpp; the
+// "NEW MESH" button's procedure in polygon_editor.cpp).
 int do_make_triangle();
 int do_delete_triangle();
 int do_delete_selected_triangles();

@@ -39,12 +39,9 @@ void alert1(const char* s1, const char* s2, const char* button) {
 }
 
 // The selector on the path buffer: false when cancelled (or when no
-// selector is built in, which says so).
+// selector is set, as in tests that set none).
 bool choose_file() {
-  if (!modeller_hooks.framefolders) {
-    not_built_yet("framefolders");
-    return false;
-  }
+  if (!modeller_hooks.framefolders) return false;
   lovelypathways[kPathBufferSize - 1] = '\0';
   const bool chosen = modeller_hooks.framefolders(lovelypathways) != 0;
   lovelypathways[kPathBufferSize - 1] = '\0';

@@ -24,7 +24,7 @@ struct Mesh;
 struct MeshVertex;
 struct MeshTriangle;
 
-// ---- Layout of the modeller (defined by its set-up, modeller_ui.h). ---
+// ---- Layout of the modeller (declared with its set-up, layout.h). ------
 // The set-up makes `virtualworlds` and `wuzzbuf` (W x H memory bitmaps) and
 // sets Allegro's projection viewport (0, 0, W, H) in full-screen mode,
 // (0, 0, V, V) otherwise.

@@ -289,9 +289,3 @@ int dump_screen() {
 }
 
 int quitter() { return D_CLOSE; }
-
-int not_built_yet(const char* name) {
-  dos_printf("    NOT IN THIS BUILD YET: %s\n", name);
-  host::con_flush();
-  return D_O_K;
-}

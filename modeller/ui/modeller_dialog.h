@@ -24,6 +24,3 @@ int quitter();
 int run_popup_dialog(DIALOG* d, int focus);
 // The same at the dialog's own place.
 int run_popup_dialog_in_place(DIALOG* d, int focus);
-// The stand-in of a command that is not built yet: it says so, changes
-// nothing and keeps the dialog running.
-int not_built_yet(const char* name);
