@@ -33,6 +33,8 @@ import subprocess
 import sys
 import tempfile
 
+from fresh_root import SKELETON
+
 
 def parse(path):
     cases = []
@@ -106,8 +108,7 @@ def run_case(binary, case):
         root = os.path.join(work, "root")
         start = os.path.join(work, "start")
         os.makedirs(start)
-        skeleton = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "root")
-        shutil.copytree(skeleton, root)
+        shutil.copytree(SKELETON, root)
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "XAUTHORITY")}
         env.update({"TARNEL88_ROOT": root, "TARNEL88_SEED": "1", "HOME": work})
         for k, v in case["env"].items():

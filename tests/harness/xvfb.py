@@ -4,7 +4,7 @@ import os
 import subprocess
 import time
 
-SKELETON = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "root")
+from fresh_root import SKELETON  # noqa: F401  (the scripts copy it through this module)
 
 
 class Xvfb:

@@ -11,7 +11,8 @@ import sys
 import tempfile
 import time
 
-ROOT_SKELETON = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "root")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
+from fresh_root import SKELETON as ROOT_SKELETON  # noqa: E402
 
 
 def run_on_pty(binary, typed_before, typed_after=b"", wait=10.0):

@@ -20,9 +20,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
+from fresh_root import SKELETON  # noqa: E402
 from tally import Tally  # noqa: E402
-
-SKELETON = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "root")
 
 # A stand-in demo: notes how it was started.
 STAND_IN = b"#!/bin/sh\necho \"$0 $*\" > \"$TARNEL88_ROOT/ran\"\n"
