@@ -40,12 +40,12 @@ void exit_program(int status) {
   std::exit(status);
 }
 
-bool allegro_shift_held() { return (key_shifts & KB_SHIFT_FLAG) != 0; }
-
 // Constant-initialised, so that the hooks are set before any code runs.
-constexpr ModellerHooks kDefaultHooks{
-    alert_or_print, allegro_screen_set, shut_allegro_down, exit_program, nullptr, nullptr, nullptr,
-    nullptr,        allegro_shift_held, alert3_or_print,   nullptr};
+constexpr ModellerHooks kDefaultHooks{alert_or_print,    allegro_screen_set,
+                                      shut_allegro_down, exit_program,
+                                      nullptr,           nullptr,
+                                      nullptr,           nullptr,
+                                      alert3_or_print,   nullptr};
 
 }  // namespace
 

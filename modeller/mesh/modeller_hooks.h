@@ -1,7 +1,7 @@
 // What the mesh workers ask of the rest of the program: the alert box, the
 // screen mode, the way back to text mode, the end of the program, the
-// refreshes of the modeller's dialog, the shift state of the keyboard and
-// the file selector of the file commands.
+// refreshes of the modeller's dialog and the file selector of the file
+// commands.
 // The front end and the core fill these in when they start the modeller;
 // unit tests put their own in. The defaults work without the front end: the
 // alerts and the screen mode ask Allegro (and are safe when it is not
@@ -30,8 +30,6 @@ struct ModellerHooks {
   void (*redraw_constructions)();
   void (*showalltheitems)();
   void (*redraw_3d_pane)();
-  // True while Shift is held (bit 0 of Allegro's key_shifts).
-  bool (*shift_held)();
   // Allegro's alert3(): up to three lines, three buttons with their keys;
   // the button chosen, 1, 2 or 3.
   int (*alert3)(const char* s1, const char* s2, const char* s3, const char* b1, const char* b2,

@@ -7,7 +7,7 @@
 #include "modeller/mesh/fatal_stops.h"
 #include "modeller/mesh/mesh_globals.h"
 #include "modeller/mesh/mesh_store.h"
-#include "modeller/mesh/modeller_hooks.h"
+#include "modeller/mesh/room_alerts.h"
 
 PolygonCycle* polycycles = nullptr;
 int num_cycles = 0;
@@ -265,12 +265,13 @@ void remove_open_cycles() {
 }
 
 bool polygon_room_for(long long vertices, long long triangles) {
-  const char* problem = nullptr;
-  if (ananow->num_vertices + vertices >= ananow->vertex_capacity - 1)
-    problem = "MAX POINTS: 500.000";
-  else if (ananow->num_triangles + triangles >= ananow->triangle_capacity - 1)
-    problem = "MAX SHAPES: 500.000";
-  if (!problem) return true;
-  if (modeller_hooks.alert) modeller_hooks.alert(problem, nullptr, nullptr, "ok", nullptr, 13, 0);
-  return false;
+  if (ananow->num_vertices + vertices >= ananow->vertex_capacity - 1) {
+    max_points_alert();
+    return false;
+  }
+  if (ananow->num_triangles + triangles >= ananow->triangle_capacity - 1) {
+    max_shapes_alert();
+    return false;
+  }
+  return true;
 }

@@ -185,7 +185,6 @@ int modeller_alert3(const char* s1, const char* s2, const char* s3, const char* 
 }
 
 bool graphics_on() { return landscape_on != 0; }
-bool shift_held() { return (host::gl_key_shifts() & KB_SHIFT_FLAG) != 0; }
 
 }  // namespace
 
@@ -214,7 +213,6 @@ void install_modeller_hooks() {
   modeller_hooks.redraw_constructions = redraw_constructions;
   modeller_hooks.showalltheitems = showalltheitems;
   modeller_hooks.redraw_3d_pane = render_3d_pane;
-  modeller_hooks.shift_held = shift_held;
 }
 
 bool modeller_ready() {

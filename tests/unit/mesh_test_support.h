@@ -37,7 +37,6 @@ struct Recorder {
   std::vector<std::string> events;
   std::vector<AlertCall> alerts;
   bool graphics = false;
-  bool shift = false;
   int timer_install_result = 0;
   long timer_period = 0;
   std::vector<BITMAP*> sprites;
@@ -74,7 +73,6 @@ class RecordingHooks {
     };
     modeller_hooks.showalltheitems = [] { recorder()->events.push_back("showalltheitems"); };
     modeller_hooks.redraw_3d_pane = [] { recorder()->events.push_back("redraw_3d_pane"); };
-    modeller_hooks.shift_held = [] { return recorder()->shift; };
     pointer_driver.install_timer = [](void (*)(), long period) {
       recorder()->events.push_back("install_timer");
       recorder()->timer_period = period;
