@@ -17,23 +17,41 @@ namespace mem {
 
 uint8_t* arena_base = nullptr;
 
+namespace detail {
+// Zero (no chunk in use) until the arena hands a chunk out; plain data, so
+// it is ready before any constructor runs.
+Chunk g_chunks[NUM_CHUNKS];
+// The free slots of each size class; plain data that needs no constructor,
+// so that blocks can be handed out during static initialisation of other
+// files (the main stack's slot array).
+FreeList g_free[NUM_CLASSES];
+size_t g_live = 0;
+
+void FreeList::grow() {
+  cap = cap ? cap * 2 : 1024;
+  addrs = static_cast<uint32_t*>(std::realloc(addrs, sizeof(uint32_t) * cap));
+  if (!addrs) std::abort();
+}
+}  // namespace detail
+
 namespace {
 
 // The arena: one reservation of virtual memory that the kernel fills in as
 // it is touched. Program addresses count from ORIGIN, so none is 0 and all
 // stay below 2^31.
 constexpr uint32_t ORIGIN = ARENA_ORIGIN;
-constexpr uint32_t ARENA_BYTES = 1u << 30;
-constexpr uint32_t CHUNK_SHIFT = 16;
-constexpr uint32_t CHUNK = 1u << CHUNK_SHIFT;
-constexpr uint32_t NUM_CHUNKS = ARENA_BYTES / CHUNK;
+using detail::ARENA_BYTES;
+using detail::CHUNK;
+using detail::CHUNK_SHIFT;
+using detail::NUM_CHUNKS;
 
 // Small blocks share chunks of one slot size; a larger block takes whole
 // chunks. Every address thus finds its block in constant time.
 constexpr uint32_t CLASS_SIZES[] = {
     16,  32,  48,  64,  80,  96,   112,  128,  144,  160,  176,  192,  208,   224,   240,   256,
     272, 320, 384, 512, 768, 1024, 1536, 2048, 3072, 4096, 6144, 8192, 12288, 16384, 24576, 32768};
-constexpr int NUM_CLASSES = sizeof(CLASS_SIZES) / sizeof(CLASS_SIZES[0]);
+using detail::NUM_CLASSES;
+static_assert(sizeof(CLASS_SIZES) / sizeof(CLASS_SIZES[0]) == NUM_CLASSES);
 
 // Slot index of an offset inside a chunk without a division: (off * m) >> 32
 // with m = 2^32 / size + 1 is exact for every offset below 2^16 because
@@ -47,42 +65,16 @@ constexpr uint64_t CLASS_RECIPROCALS[NUM_CLASSES] = {
 #undef R
 };
 
-// One entry per chunk of the arena, all zero until the chunk is used.
-struct Chunk {
-  int32_t cls1 = 0;          // size class + 1 of a slab chunk, 0 when not one
-  uint32_t nslots = 0;       // slab chunk: slots that fit; the rest is an unused tail
-  uint32_t large_first = 0;  // first chunk of a large block's run, + 1 (0: none)
-  Block* slots = nullptr;    // slab chunk: one record per slot; large: one in the first chunk
-};
-
-// Zero (no chunk in use) until the arena hands a chunk out; plain data, so
-// it is ready before any constructor runs.
-Chunk g_chunks[NUM_CHUNKS];
+using detail::Chunk;
+using detail::FreeList;
+using detail::g_chunks;
+using detail::g_free;
+using detail::g_live;
 uint32_t g_next_chunk = 0;
-// The free slots of each size class, the last freed handed out first. Plain
-// data that needs no constructor, so that blocks can be handed out during
-// static initialisation of other files (the main stack's slot array).
-// Once a class has a chunk, its list always has room for one more.
-struct FreeList {
-  uint32_t* addrs;
-  uint32_t count;
-  uint32_t cap;
-  void push(uint32_t a) {
-    if (count + 1 >= cap) grow();
-    addrs[count++] = a;
-  }
-  __attribute__((noinline)) void grow() {
-    cap = cap ? cap * 2 : 1024;
-    addrs = static_cast<uint32_t*>(std::realloc(addrs, sizeof(uint32_t) * cap));
-    if (!addrs) std::abort();
-  }
-};
-FreeList g_free[NUM_CLASSES];
 std::map<uint32_t, std::vector<uint32_t>>& free_runs() {  // chunk count -> first chunks
   static auto* runs = new std::map<uint32_t, std::vector<uint32_t>>;
   return *runs;
 }
-size_t g_live = 0;
 
 // In the sanitizer build every byte of the arena that no live block owns is
 // poisoned: fresh chunks, free slots, freed runs, the unused tail of a
@@ -173,7 +165,7 @@ inline uint32_t take_slot(int cls, uint32_t size, Kind kind) {
 // The smallest class, where every short text of the main stack lives: its
 // slot index is the offset in the chunk over 16, and every chunk of it is
 // filled with slots to its end.
-constexpr uint32_t SMALL = 16;
+using detail::SMALL;
 static_assert(CLASS_SIZES[0] == SMALL && CHUNK % SMALL == 0);
 
 // The record of the small-class slot that starts at addr, or nullptr when

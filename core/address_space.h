@@ -80,6 +80,103 @@ constexpr uint32_t ARENA_ORIGIN = 0x00100000u;
 inline uint8_t* raw(uint32_t addr) { return arena_base + (addr - ARENA_ORIGIN); }
 inline int32_t* raw32(uint32_t addr) { return reinterpret_cast<int32_t*>(raw(addr)); }
 
+// The arena's bookkeeping, open here only for the short blocks' road below.
+namespace detail {
+constexpr uint32_t ARENA_BYTES = 1u << 30;
+constexpr uint32_t CHUNK_SHIFT = 16;
+constexpr uint32_t CHUNK = 1u << CHUNK_SHIFT;
+constexpr uint32_t NUM_CHUNKS = ARENA_BYTES / CHUNK;
+constexpr int NUM_CLASSES = 32;
+// The smallest size class, where every short text of the main stack lives:
+// its slot index is the offset in the chunk over 16, and every chunk of it
+// is filled with slots to its end.
+constexpr uint32_t SMALL = 16;
+
+// One entry per chunk of the arena, all zero until the chunk is used.
+struct Chunk {
+  int32_t cls1;          // size class + 1 of a slab chunk, 0 when not one
+  uint32_t nslots;       // slab chunk: slots that fit; the rest is an unused tail
+  uint32_t large_first;  // first chunk of a large block's run, + 1 (0: none)
+  Block* slots;          // slab chunk: one record per slot; large: one in the first chunk
+};
+// The free slots of one size class, the last freed handed out first. Once a
+// class has a chunk, its list always has room for one more.
+struct FreeList {
+  uint32_t* addrs;
+  uint32_t count;
+  uint32_t cap;
+  void push(uint32_t a) {
+    if (count + 1 >= cap) grow();
+    addrs[count++] = a;
+  }
+  __attribute__((noinline)) void grow();
+};
+extern Chunk g_chunks[NUM_CHUNKS];
+extern FreeList g_free[NUM_CLASSES];
+extern size_t g_live;
+}  // namespace detail
+
+// The short blocks' road, in line for the texts of the main stack: the same
+// as alloc_unzeroed(size, kind) for 1 <= size <= 16, release(addr, K_TEXT)
+// and resize_small(addr, size, K_TEXT), with the same checks, slots and free
+// lists; what it does not handle itself it leaves to those.
+inline uint32_t take_short(uint32_t size, Kind kind) {
+#if !TARNEL88_POISON_ARENA
+  detail::FreeList& list = detail::g_free[0];
+  const uint32_t n = list.count;
+  if (n != 0) {
+    const uint32_t addr = list.addrs[n - 1];
+    list.count = n - 1;
+    const uint32_t off = addr - ARENA_ORIGIN;
+    detail::g_chunks[off >> detail::CHUNK_SHIFT]
+        .slots[(off & (detail::CHUNK - 1)) / detail::SMALL] =
+        Block{addr, size, static_cast<uint32_t>(kind)};
+    ++detail::g_live;
+    return addr;
+  }
+#endif
+  return alloc_unzeroed(size, kind);
+}
+
+// The record of a live short text that starts at addr, or nullptr.
+inline Block* short_text_block(uint32_t addr) {
+  const uint32_t off = addr - ARENA_ORIGIN;
+  if (off >= detail::ARENA_BYTES || off % detail::SMALL != 0) return nullptr;
+  const detail::Chunk& ch = detail::g_chunks[off >> detail::CHUNK_SHIFT];
+  if (ch.cls1 != 1) return nullptr;
+  Block* b = &ch.slots[(off & (detail::CHUNK - 1)) / detail::SMALL];
+  return b->kind == K_TEXT ? b : nullptr;
+}
+
+inline bool release_text(uint32_t addr) {
+#if !TARNEL88_POISON_ARENA
+  if (Block* b = short_text_block(addr)) {
+    detail::FreeList& list = detail::g_free[0];
+    const uint32_t n = list.count;
+    list.addrs[n] = addr;
+    list.count = n + 1;
+    --detail::g_live;
+    b->kind = 0;
+    b->size = 0;
+    if (n + 1 == list.cap) list.grow();
+    return true;
+  }
+#endif
+  return release(addr, K_TEXT);
+}
+
+inline bool resize_short_text(uint32_t addr, uint32_t size) {
+#if !TARNEL88_POISON_ARENA
+  if (size - 1 < detail::SMALL) {
+    if (Block* b = short_text_block(addr)) {
+      b->size = size;
+      return true;
+    }
+  }
+#endif
+  return resize_small(addr, size, K_TEXT);
+}
+
 // Number of live blocks (for tests and leak checks).
 size_t live_blocks();
 

@@ -193,6 +193,7 @@ enum class Op : uint8_t {
   recheck,    // no record to enter when decoded: checked again at run time
   routine,    // any other record: call its routine through the table
   builtin,    // a built-in's entry: its procedure, called as the entry would
+  data_word,  // the same for a word that works on the data stacks alone
   defined,    // cell 1 of a definition: its body, performed one level deeper
   jump,       // lovers_jump
   next,       // lovers_next
@@ -203,6 +204,7 @@ enum class Op : uint8_t {
   simple,     // lovers_simple_num
   var,        // lovers_var_num
   rich,       // lovers_rich_num
+  beyond,     // one past the block's last cell: performing goes on elsewhere
 };
 
 struct Code;
@@ -210,10 +212,11 @@ struct Code;
 // 32 bytes, so that a cell index scales by a shift.
 struct Cell {
   Op op = Op::recheck;
-  int32_t x = 0;    // the cell's content
-  int32_t rid = 0;  // routine id of the record at x
-  int32_t a = 0;    // jump target (next, jump, for2 leave, truth false), operand value, low word
-  int32_t b = 0;    // second target (truth true, for2 stay), high word, literal's first byte
+  int32_t self = 0;  // the cell's own address
+  int32_t x = 0;     // the cell's content
+  int32_t rid = 0;   // routine id of the record at x
+  int32_t a = 0;     // jump target (next, jump, for2 leave, truth false), operand value, low word
+  int32_t b = 0;     // second target (truth true, for2 stay), high word, literal's first byte
   union {
     mem::Routine fn = nullptr;  // routine or built-in procedure
     Code* code;                 // a called definition
@@ -225,7 +228,7 @@ struct Code {
   uint32_t start = 0;
   uint32_t bytes = 0;  // the cells that a 4-byte read reaches
   bool decoded = false;
-  std::vector<Cell> cells;
+  std::vector<Cell> cells;     // one per cell, and one `beyond` cell after the last
   std::vector<uint8_t> chars;  // the characters of the block's literals
 };
 
@@ -313,7 +316,9 @@ bool decode_control(Code& c, size_t i, Cell& d, mem::Routine fn) {
 void decode(Code& c) {
   const int32_t* cells = mem::raw32(c.start);
   const size_t n = c.bytes / 4;
-  c.cells.assign(n, Cell{});
+  c.cells.assign(n + 1, Cell{});
+  for (size_t i = 0; i <= n; ++i) c.cells[i].self = static_cast<int32_t>(c.start + 4 * i);
+  c.cells[n].op = Op::beyond;
   for (size_t i = 0; i < n; ++i) {
     Cell& d = c.cells[i];
     d.x = cells[i];
@@ -329,8 +334,8 @@ void decode(Code& c) {
       int32_t proc;
       if (mem::read32(static_cast<uint32_t>(d.x) + 4, proc, mem::K_ENTRY) &&
           mem::routine_of(proc)) {
-        d.op = Op::builtin;
         d.fn = mem::routine_of(proc);
+        d.op = works_on_data_only(d.fn) ? Op::data_word : Op::builtin;
       }
     } else if (b->kind == mem::K_CODE && d.rid == startaddress) {
       d.op = Op::defined;
@@ -390,10 +395,6 @@ bool perform_checked_cell(int32_t pa) {
   return true;
 }
 
-inline int32_t cell_address(const Code* c, uint32_t i) {
-  return static_cast<int32_t>(c->start + 4u * i);
-}
-
 // The overflow checks that come before every cell is performed: room for
 // its return cell, and for the frame of eleven number slots.
 inline bool room_for_cell() {
@@ -406,29 +407,62 @@ inline bool room_for_cell() {
   return true;
 }
 
+// The frame of eleven number slots comes down after a performed cell.
+inline void lower_frame() {
+  const int sp = simplestkptr - 11;
+  simplestkptr = sp < 0 ? 0 : sp;
+}
+
+// Calls the built-in of cell d as its entry would: its return cell on the
+// return stack (only written there, when `push` is false), the frame
+// raised, performingaddress at the entry's procedure cell. False, and the
+// overflow answer, when there is no room.
+inline bool call_builtin(const Cell& d, bool push) {
+  const int rp = returnstackptr;
+  const int sp = simplestkptr;
+  if (static_cast<unsigned>(rp) > RETURNSTACK_SLOTS - 2u || sp > SIMPLESTK_SLOTS - 1 - 11) {
+    stack_overflow();
+    return false;
+  }
+  returnstack[rp + 1] = d.self;
+  if (push) returnstackptr = rp + 1;
+  simplestkptr = sp + 11;
+  performingaddress = plus(d.x, 4);
+  d.fn();
+  return true;
+}
+
 // The inner interpreter, entered with performingaddress at cell 1 of a
 // definition; `c` is the decoded form expected to hold the cells (a hint:
 // any cell elsewhere is found, or checked, as it comes).
 //
 // A called definition is performed one level deeper in the same loop: the
-// caller's decoded form waits in `callers`, and when the callee's level ends
-// the caller lowers the frame and goes on at performingaddress, as a nested
-// loop returning to it would. Only beyond MAX_LEVELS does a call nest on the
-// machine stack.
+// caller's decoded form and cell wait in `callers`, and when the callee's
+// level ends the caller lowers the frame and goes on at performingaddress,
+// as a nested loop returning to it would. Only beyond MAX_LEVELS does a call
+// nest on the machine stack.
 //
 // The control cells are performed here in place of their routines, with the
 // effects those routines have on every stack and pointer that a word can
 // see; their own return cell is pushed and popped again with nothing in
 // between that could look at it, so only its room is checked. Every other
 // cell is performed through the full protocol: the return cell pushed,
-// performingaddress at its record, the frame raised around the call.
+// performingaddress at its record, the frame raised around the call. When a
+// built-in leaves the return stack as it found it, the next cell is the one
+// after it and performingaddress is not stored (every road that reads it
+// sets it first).
 void perform_body(Code* c) {
   constexpr int MAX_LEVELS = 256;
-  Code* callers[MAX_LEVELS];
+  struct Caller {
+    Code* code;
+    const Cell* cell;  // the calling cell
+  };
+  Caller callers[MAX_LEVELS];
   int depth = 0;
   int32_t pa = plus(performingaddress, 4);
   performingaddress = pa;
-  uint32_t idx = 0;
+  const Cell* ip = nullptr;
+  const Cell* base = nullptr;
   if (c && !c->decoded) decode(*c);
   for (;;) {
   locate : {
@@ -445,65 +479,74 @@ void perform_body(Code* c) {
         goto resume;
       }
     }
-    idx = off / 4;
+    base = c->cells.data();
+    ip = base + off / 4;
   }
   dispatch : {
-    const Cell& d = c->cells[idx];
+    const Cell& d = *ip;
     switch (d.op) {
       case Op::finish:
+        if (depth > 0) {
+          // Back at the cell after the call, as almost always: no search.
+          const int q = returnstackptr;
+          const Caller& caller = callers[depth - 1];
+          if (q >= 1 && q < RETURNSTACK_SLOTS && returnstack[q] == caller.cell->self) {
+            returnstackptr = q - 1;
+            --depth;
+            c = caller.code;
+            lower_frame();
+            base = c->cells.data();
+            ip = caller.cell + 1;
+            goto dispatch;
+          }
+        }
         resume_after_return();
         goto end_level;
+      case Op::beyond:
+        pa = d.self;
+        goto locate;
       case Op::recheck:
         // The check failed when decoded; a record may have been made there since.
-        if (!perform_checked_cell(pa)) goto end_level;
+        if (!perform_checked_cell(d.self)) goto end_level;
         goto resume;
       case Op::jump:
         if (!room_for_cell()) goto end_level;
-        idx = static_cast<uint32_t>(d.a);
-        pa = cell_address(c, idx);
+        ip = base + d.a;
         goto dispatch;
       case Op::next: {
         if (!room_for_cell()) goto end_level;
         step_loop_counter(simplestkptr + 11);
-        if (simplestkptr < 0) simplestkptr = 0;
-        idx = static_cast<uint32_t>(d.a);
-        pa = cell_address(c, idx);
+        ip = base + d.a;
         goto dispatch;
       }
       case Op::next_for2: {
         if (!room_for_cell()) goto end_level;
         step_loop_counter(simplestkptr + 11);
-        if (simplestkptr < 0) simplestkptr = 0;
         // The test's own room check passes: nothing since the one above
         // has raised a stack pointer.
         const bool leave = loop_done(simplestkptr + 11);
         if (simplestkptr < 0) simplestkptr = 0;
-        idx = static_cast<uint32_t>(leave ? d.a : d.b);
-        pa = cell_address(c, idx);
+        ip = base + (leave ? d.a : d.b);
         goto dispatch;
       }
       case Op::for2: {
         if (!room_for_cell()) goto end_level;
         const bool leave = loop_done(simplestkptr + 11);
         if (simplestkptr < 0) simplestkptr = 0;
-        idx = static_cast<uint32_t>(leave ? d.a : d.b);
-        pa = cell_address(c, idx);
+        ip = base + (leave ? d.a : d.b);
         goto dispatch;
       }
       case Op::truth: {
         if (!room_for_cell()) goto end_level;
         const bool yes = pop_truth();
-        if (simplestkptr < 0) simplestkptr = 0;
-        idx = static_cast<uint32_t>(yes ? d.b : d.a);
-        pa = cell_address(c, idx);
+        ip = base + (yes ? d.b : d.a);
         goto dispatch;
       }
       case Op::literal:
         if (!room_for_cell()) goto end_level;
         if (!push_bytes(c->chars.data() + d.b, d.a)) goto end_level;  // reset by the overflow
-        if (simplestkptr < 0) simplestkptr = 0;
-        pa = plus(pa, 8 + 4 * d.a);
-        goto locate;
+        ip += 2 + d.a;  // the characters lie inside the block (checked when decoded)
+        goto dispatch;
       case Op::simple:
         if (!room_for_cell()) goto end_level;
         if (simplestkptr + 11 < 0 || simplestkptr + 11 > SIMPLESTK_SLOTS - 2) {
@@ -512,16 +555,14 @@ void perform_body(Code* c) {
         }
         simplestk[simplestkptr + 12] = d.a;
         ++simplestkptr;
-        if (simplestkptr < 0) simplestkptr = 0;
-        pa = plus(pa, 8);
-        goto locate;
+        ip += 2;
+        goto dispatch;
       case Op::var:
         if (!room_for_cell()) goto end_level;
         if (!room_var(1)) goto end_level;
         varstk[++varstkptr] = d.a;
-        if (simplestkptr < 0) simplestkptr = 0;
-        pa = plus(pa, 8);
-        goto locate;
+        ip += 2;
+        goto dispatch;
       case Op::rich: {
         if (!room_for_cell()) goto end_level;
         if (!room_rich(1)) goto end_level;
@@ -530,56 +571,61 @@ void perform_body(Code* c) {
         double v;
         std::memcpy(&v, &bits, sizeof v);
         richstk[++richstkptr] = v;
-        if (simplestkptr < 0) simplestkptr = 0;
-        pa = plus(pa, 12);
-        goto locate;
+        ip += 3;
+        goto dispatch;
       }
       case Op::defined:
         if (!room_for_cell()) goto end_level;
-        returnstack[++returnstackptr] = pa;
-        keldovan_performer = d.rid;
+        returnstack[++returnstackptr] = d.self;
         simplestkptr += 11;
         if (depth < MAX_LEVELS) {
-          callers[depth++] = c;
+          callers[depth++] = Caller{c, ip};
           c = d.code;
           if (!c->decoded) decode(*c);
           pa = plus(d.x, 4);
           performingaddress = pa;
           if (c->bytes < 12) goto locate;
-          idx = 2;  // d.x is cell 1 of its block, so the body starts at cell 2
+          // d.x is cell 1 of its block, so the body starts at cell 2.
+          base = c->cells.data();
+          ip = base + 2;
           goto dispatch;
         }
+        keldovan_performer = d.rid;
         performingaddress = d.x;
         perform_body(d.code);
         break;
-      case Op::builtin:
-        if (!room_for_cell()) goto end_level;
-        returnstack[++returnstackptr] = pa;
-        simplestkptr += 11;
+      case Op::data_word:
+        // A built-in that looks at neither the return stack nor
+        // performingaddress: its return cell is written where the push would
+        // put it and the pointer stays where the pop would leave it.
+        if (!call_builtin(d, false)) goto end_level;
+        if (performingaddress == 0) break;  // reset by an error
+        lower_frame();
+        ++ip;
+        goto dispatch;
+      case Op::builtin: {
         // startprocedure_primitive, with its procedure known (its id in
         // tantra14 and the entry's routine in keldovan_performer are read by
         // no one, so they are not stored on this road).
-        performingaddress = plus(d.x, 4);
-        d.fn();
+        if (!call_builtin(d, true)) goto end_level;
         if (performingaddress == 0) break;
         {
           // resume_after_return; when the return cell is still this cell,
           // as it almost always is, the next cell is the one after it.
-          const int32_t r = top_return();
-          performingaddress = plus(r, 4);
-          if (returnstackptr > 0) --returnstackptr;
-          if (r == pa && 4 * (idx + 1) < c->bytes) {
-            simplestkptr -= 11;
-            if (simplestkptr < 0) simplestkptr = 0;
-            pa = performingaddress;
-            ++idx;
+          const int q = returnstackptr;
+          if (q >= 1 && q < RETURNSTACK_SLOTS && returnstack[q] == ip->self) {
+            returnstackptr = q - 1;
+            lower_frame();
+            ++ip;
             goto dispatch;
           }
         }
+        resume_after_return();
         break;
+      }
       case Op::routine:
         if (!room_for_cell()) goto end_level;
-        returnstack[++returnstackptr] = pa;
+        returnstack[++returnstackptr] = d.self;
         keldovan_performer = d.rid;
         simplestkptr += 11;
         performingaddress = d.x;
@@ -591,19 +637,26 @@ void perform_body(Code* c) {
   }
     // After a performed cell: the frame comes down, and performing goes on
     // where the cell left it.
-    simplestkptr -= 11;
-    if (simplestkptr < 0) simplestkptr = 0;
+    lower_frame();
   resume:
     pa = performingaddress;
     if (pa != 0) continue;
   end_level:
     // This level's loop ends; its caller's cell is done.
     if (depth == 0) return;
-    c = callers[--depth];
-    simplestkptr -= 11;
-    if (simplestkptr < 0) simplestkptr = 0;
-    pa = performingaddress;
-    if (pa == 0) goto end_level;
+    {
+      const Caller& caller = callers[--depth];
+      c = caller.code;
+      lower_frame();
+      pa = performingaddress;
+      if (pa == 0) goto end_level;
+      // Back at the cell after the call, as almost always: no search.
+      if (pa == plus(caller.cell->self, 4)) {
+        base = c->cells.data();
+        ip = caller.cell + 1;
+        goto dispatch;
+      }
+    }
   }
 }
 

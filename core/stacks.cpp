@@ -72,21 +72,6 @@ bool push_written(int len, Write write) {
   return true;
 }
 
-// The top text (there is one) replaced: written over the old text's block
-// when that is a short text's, which is what freeing it and taking a fresh
-// block would give (the block freed last is handed out first); otherwise
-// freed and pushed.
-template <typename Write>
-bool replace_top_short(int len, Write write) {
-  const uint32_t a = strstk[morenow];
-  if (mem::resize_small(a, static_cast<uint32_t>(len) + 3, mem::K_TEXT)) {
-    put_written(a, len, write);
-    return true;
-  }
-  pop_text();
-  return push_written(len, write);
-}
-
 auto number_chars(int32_t n, int len) {
   return [n, len](uint8_t* p) { write_int(n, reinterpret_cast<char*>(p), len); };
 }
@@ -96,9 +81,37 @@ auto truth_char(bool yes) {
 
 }  // namespace
 
+// The roads of the in-line pushes when the short blocks' road took nothing:
+// the full checks, the overflow answer.
+namespace stacks_detail {
+bool push_number_slow(int32_t n, int len) { return push_written(len, number_chars(n, len)); }
+bool push_truth_slow(bool yes) { return push_written(1, truth_char(yes)); }
+// The top text was no short text's block: freed, and a fresh one pushed.
+bool replace_top_number_slow(int32_t n, int len) {
+  pop_text();
+  return push_written(len, number_chars(n, len));
+}
+bool replace_top_truth_slow(bool yes) {
+  pop_text();
+  return push_written(1, truth_char(yes));
+}
+}  // namespace stacks_detail
+
 bool push_bytes(const uint8_t* bytes, int len) {
   if (len < 0) len = 0;
   if (len > 255) len = 255;
+  if (len <= 13 && stacks_detail::main_has_room()) {
+    // A short text: the short blocks' road, the same slot and free list.
+    if (const uint32_t a = mem::take_short(static_cast<uint32_t>(len) + 3, mem::K_TEXT)) {
+      uint8_t* t = mem::raw(a);
+      t[0] = static_cast<uint8_t>(len);
+      for (int i = 0; i < len; ++i) t[1 + i] = bytes[i];
+      t[len + 1] = 0;
+      t[len + 2] = 0;
+      strstk[++morenow] = a;
+      return true;
+    }
+  }
   return push_written(len, [bytes, len](uint8_t* p) {
     if (len <= 16) {
       for (int i = 0; i < len; ++i) p[i] = bytes[i];
@@ -113,34 +126,6 @@ bool push_text(const Text* t) { return push_bytes(t + 1, t[0]); }
 bool produce2mainstk(const char* s) {
   size_t n = std::strlen(s);
   return push_bytes(reinterpret_cast<const uint8_t*>(s), n > 255 ? 255 : static_cast<int>(n));
-}
-
-bool tostk(int32_t n) {
-  const int len = int_length(n);
-  return push_written(len, number_chars(n, len));
-}
-
-bool push_truth(bool yes) { return push_written(1, truth_char(yes)); }
-
-bool replace_top_number(int32_t n) {
-  const int len = int_length(n);
-  return replace_top_short(len, number_chars(n, len));
-}
-
-bool replace_top_truth(bool yes) { return replace_top_short(1, truth_char(yes)); }
-
-int32_t fromstk() {
-  if (morenow < 1) return 0;
-  int32_t v = tolongint(top());
-  pop_text();
-  return v;
-}
-
-void pop_text() {
-  if (morenow < 1) return;
-  mem::release(strstk[morenow], mem::K_TEXT);
-  strstk[morenow] = 0;
-  --morenow;
 }
 
 void replace_text_bytes(int i, const uint8_t* bytes, int len) {

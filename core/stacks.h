@@ -60,20 +60,105 @@ bool push_text(const Text* t);
 bool produce2mainstk(const char* s);
 bool push_bytes(const uint8_t* bytes, int len);
 // tostk: pushes n as a fresh number text.
-bool tostk(int32_t n);
+inline bool tostk(int32_t n);
 // fromstk: pops the top number text as an integer; 0 and no change when empty.
-int32_t fromstk();
+inline int32_t fromstk();
 // Pushes a fresh truth value, "y" or "n".
-bool push_truth(bool yes);
+inline bool push_truth(bool yes);
 // The top text (the main stack holds one) replaced by the number text of n
 // or a truth value, with the same effect as pop_text() and then tostk(n) or
 // push_truth(yes): the same block, the same free slots.
-bool replace_top_number(int32_t n);
-bool replace_top_truth(bool yes);
+inline bool replace_top_number(int32_t n);
+inline bool replace_top_truth(bool yes);
 // Frees the top text and lowers morenow (nothing when empty).
-void pop_text();
+inline void pop_text();
 // Puts a fresh copy of t into slot i, freeing the old text there.
 void replace_text(int i, const Text* t);
 void replace_text_bytes(int i, const uint8_t* bytes, int len);
 // Frees every text of the main stack and empties it.
 void clear_main_stack();
+
+// The roads above in line: the main stack's number and truth texts are short
+// blocks (at most 14 bytes), written whole where they are taken.
+namespace stacks_detail {
+bool push_number_slow(int32_t n, int len);
+bool push_truth_slow(bool yes);
+bool replace_top_number_slow(int32_t n, int len);
+bool replace_top_truth_slow(bool yes);
+
+// Room for one more text on the main stack.
+inline bool main_has_room() { return static_cast<unsigned>(morenow) <= STRSTK_SLOTS - 2u; }
+
+// A fresh number text of n, int_length(n) = len characters, into its block:
+// the length, the digits, two spare zero bytes.
+inline void put_number(uint32_t a, int32_t n, int len) {
+  uint8_t* t = mem::raw(a);
+  t[0] = static_cast<uint8_t>(len);
+  write_int(n, reinterpret_cast<char*>(t + 1), len);
+  t[len + 1] = 0;
+  t[len + 2] = 0;
+}
+inline void put_truth(uint32_t a, bool yes) {
+  uint8_t* t = mem::raw(a);
+  t[0] = 1;
+  t[1] = yes ? 'y' : 'n';
+  t[2] = 0;
+  t[3] = 0;
+}
+}  // namespace stacks_detail
+
+inline bool tostk(int32_t n) {
+  const int len = int_length(n);
+  if (stacks_detail::main_has_room()) {
+    if (const uint32_t a = mem::take_short(static_cast<uint32_t>(len) + 3, mem::K_TEXT)) {
+      stacks_detail::put_number(a, n, len);
+      strstk[++morenow] = a;
+      return true;
+    }
+  }
+  return stacks_detail::push_number_slow(n, len);
+}
+
+inline bool push_truth(bool yes) {
+  if (stacks_detail::main_has_room()) {
+    if (const uint32_t a = mem::take_short(4, mem::K_TEXT)) {
+      stacks_detail::put_truth(a, yes);
+      strstk[++morenow] = a;
+      return true;
+    }
+  }
+  return stacks_detail::push_truth_slow(yes);
+}
+
+inline void pop_text() {
+  if (morenow < 1) return;
+  mem::release_text(strstk[morenow]);
+  strstk[morenow] = 0;
+  --morenow;
+}
+
+inline int32_t fromstk() {
+  if (morenow < 1) return 0;
+  const int32_t v = tolongint(top());
+  pop_text();
+  return v;
+}
+
+inline bool replace_top_number(int32_t n) {
+  const int len = int_length(n);
+  const uint32_t a = strstk[morenow];
+  if (mem::resize_short_text(a, static_cast<uint32_t>(len) + 3)) {
+    stacks_detail::put_number(a, n, len);
+    return true;
+  }
+  return stacks_detail::replace_top_number_slow(n, len);
+}
+
+inline bool replace_top_truth(bool yes) {
+  const uint32_t a = strstk[morenow];
+  if (mem::resize_short_text(a, 4)) {
+    stacks_detail::put_truth(a, yes);
+    return true;
+  }
+  return stacks_detail::replace_top_truth_slow(yes);
+}

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 std::unordered_map<std::string, WordProc>& bindings() {
@@ -13,7 +14,18 @@ std::vector<std::string>& names_in_order() {
   static std::vector<std::string> v;
   return v;
 }
+
+std::unordered_set<WordProc>& data_only() {
+  static std::unordered_set<WordProc> s;
+  return s;
+}
 }  // namespace
+
+DataWordBinding::DataWordBinding(const char* name, WordProc proc) : WordBinding(name, proc) {
+  data_only().insert(proc);
+}
+
+bool works_on_data_only(WordProc proc) { return data_only().count(proc) != 0; }
 
 WordBinding::WordBinding(const char* name, WordProc proc) {
   bindings()[name] = proc;

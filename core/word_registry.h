@@ -19,6 +19,17 @@ struct WordBinding {
   WordBinding(const char* name, WordProc proc);
 };
 
+// The binding of a word that works on the data stacks and texts alone: it
+// never reads or writes the return stack or performingaddress and performs
+// no other word (its only road out is the reset of an error). The performer
+// calls such a word without pushing and popping its return cell.
+struct DataWordBinding : WordBinding {
+  DataWordBinding(const char* name, WordProc proc);
+};
+
+// True when proc was bound by a DataWordBinding.
+bool works_on_data_only(WordProc proc);
+
 // The procedure bound to a name, or nullptr.
 WordProc bound_procedure(const char* name);
 

@@ -8,6 +8,11 @@ include core/ and host/ (and themselves); modeller/ui/ may include any.
 Outside host/ no source includes the operating system's own headers.
 Each exception below is one include of one file, with its reason.
 
+A file that binds words with DataWordBinding (words the performer calls
+without their return cell pushed) names neither the return stack nor
+performingaddress nor a way to perform another word, and includes only the
+headers of the data stacks, texts and numbers, and calls no word's procedure.
+
 Usage: check_layering.py SOURCE_DIR. Prints every break of the rule and
 exits 1 when there is one.
 """
@@ -76,6 +81,37 @@ def excepted(table, rel, include):
     return False
 
 
+# What a file of words on the data stacks alone may include and may not name.
+DATA_WORD_INCLUDES = {"core/stacks.h", "core/text.h", "core/word_registry.h",
+                      "core/address_space.h", "words/numbers/cell_stacks.h",
+                      "words/numbers/int32_arith.h", "words/numbers/stack_words.h"}
+DATA_WORD_FORBIDDEN = re.compile(
+    r"\b(returnstack|returnstackptr|performingaddress|performwarp|perform_from_main_loop|"
+    r"minichichi|keldovan_performer|tantra14)\b")
+
+
+def check_data_words(rel, text):
+    """The breaks of the data-word rule in one file that uses DataWordBinding."""
+    breaks = []
+    own_header = os.path.splitext(rel)[0] + ".h"
+    for lineno, line in enumerate(text.splitlines(), 1):
+        where = f"{rel}:{lineno}"
+        m = INCLUDE.match(line)
+        if m:
+            kind, include = m.groups()
+            if kind == '"' and include not in DATA_WORD_INCLUDES and include != own_header:
+                breaks.append(f"{where}: a file of data words may not include \"{include}\"")
+            continue
+        code = line.split("//", 1)[0]
+        f = DATA_WORD_FORBIDDEN.search(code)
+        if f:
+            breaks.append(f"{where}: a file of data words names {f.group(1)}")
+        call = re.search(r"(?<!void )\b(RIDEREVUR\w+)\(\)", code)
+        if call:
+            breaks.append(f"{where}: a file of data words calls another word's {call.group(1)}")
+    return breaks
+
+
 def check(source_dir):
     breaks = []
     for top in ("host", "core", "words", "platform", "modeller"):
@@ -89,24 +125,27 @@ def check(source_dir):
                 if own is None:
                     continue
                 with open(path, encoding="utf-8", errors="replace") as f:
-                    for lineno, line in enumerate(f, 1):
-                        m = INCLUDE.match(line)
-                        if not m:
-                            continue
-                        kind, include = m.groups()
-                        where = f"{rel}:{lineno}"
-                        if kind == "<":
-                            if (own != "host" and include in SYSTEM_HEADERS
-                                    and not excepted(SYSTEM_EXCEPTIONS, rel, include)):
-                                breaks.append(f"{where}: <{include}> outside host/: "
-                                              "use a host/ function")
-                            continue
-                        target = project_folder(include)
-                        if target is None or target in ALLOWED[own]:
-                            continue
-                        if excepted(EXCEPTIONS, rel, include):
-                            continue
-                        breaks.append(f"{where}: {own}/ may not include \"{include}\"")
+                    text = f.read()
+                if "DataWordBinding" in text and not rel.startswith("core/word_registry"):
+                    breaks.extend(check_data_words(rel, text))
+                for lineno, line in enumerate(text.splitlines(), 1):
+                    m = INCLUDE.match(line)
+                    if not m:
+                        continue
+                    kind, include = m.groups()
+                    where = f"{rel}:{lineno}"
+                    if kind == "<":
+                        if (own != "host" and include in SYSTEM_HEADERS
+                                and not excepted(SYSTEM_EXCEPTIONS, rel, include)):
+                            breaks.append(f"{where}: <{include}> outside host/: "
+                                          "use a host/ function")
+                        continue
+                    target = project_folder(include)
+                    if target is None or target in ALLOWED[own]:
+                        continue
+                    if excepted(EXCEPTIONS, rel, include):
+                        continue
+                    breaks.append(f"{where}: {own}/ may not include \"{include}\"")
     return breaks
 
 

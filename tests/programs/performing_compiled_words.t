@@ -131,3 +131,31 @@ Here are its zeveroonnectors etc:
      1310848  NUM ,       2 ,       49('1') ,       50('2') ,       1310864  STR ,       2 ,       97('a') ,       98('b') ,       1310896  SIMPLE_NUMBER ,       -7 ,       1310848  NUM ,       1 ,       50('2') ,       1310800 ,       1310816 ,       12 ,       1310832 ,       -8 ,       1066224 ,       1066224 ,            
 1310720 dancing_completed  
  
+
+=== words on the data stacks alone inside called words: an overflow stops every level, slots and literals step on
+--- stdin
+//sublime fill 3000 for// n1 |next super|
+//sublime outer :o pop fill :never pop super|
+outer :after pop
+simplestk :empty pop
+//sublime slots 5 for// n1 n2 n3 add add rm incn3 decv1 |next :done pop super|
+slots
+simplestk
+//sublime lit2 :a :b super|
+lit2 pop pop
+//sublime tail3 3 for// freshsimple |next :t pop super|
+tail3 simplestk
+--- stdout
+HI o
+    STACK OVERFLOW, PLEASE CHECK THE PROGRAM.  
+ 
+ 
+empty
+done
+ 
+ 
+b
+a
+t
+ 
+ 

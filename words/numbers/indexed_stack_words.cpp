@@ -106,17 +106,17 @@ void RIDEREVURselectv() { select_value(varstk, varstkptr); }
 void RIDEREVURremovev() { remove_value(varstk, varstkptr); }
 
 namespace {
-const WordBinding bind_pick("pick", RIDEREVURpick);
-const WordBinding bind_select("select", RIDEREVURselect);
-const WordBinding bind_remove("remove", RIDEREVURremove);
-const WordBinding bind_severalrm("severalrm", RIDEREVURseveralrm);
-const WordBinding bind_picks("picks", RIDEREVURpicks);
-const WordBinding bind_selects("selects", RIDEREVURselects);
-const WordBinding bind_removes("removes", RIDEREVURremoves);
-const WordBinding bind_pickr("pickr", RIDEREVURpickr);
-const WordBinding bind_selectr("selectr", RIDEREVURselectr);
-const WordBinding bind_remover("remover", RIDEREVURremover);
-const WordBinding bind_pickv("pickv", RIDEREVURpickv);
-const WordBinding bind_selectv("selectv", RIDEREVURselectv);
-const WordBinding bind_removev("removev", RIDEREVURremovev);
+const DataWordBinding bind_pick("pick", RIDEREVURpick);
+const DataWordBinding bind_select("select", RIDEREVURselect);
+const DataWordBinding bind_remove("remove", RIDEREVURremove);
+const DataWordBinding bind_severalrm("severalrm", RIDEREVURseveralrm);
+const DataWordBinding bind_picks("picks", RIDEREVURpicks);
+const DataWordBinding bind_selects("selects", RIDEREVURselects);
+const DataWordBinding bind_removes("removes", RIDEREVURremoves);
+const DataWordBinding bind_pickr("pickr", RIDEREVURpickr);
+const DataWordBinding bind_selectr("selectr", RIDEREVURselectr);
+const DataWordBinding bind_remover("remover", RIDEREVURremover);
+const DataWordBinding bind_pickv("pickv", RIDEREVURpickv);
+const DataWordBinding bind_selectv("selectv", RIDEREVURselectv);
+const DataWordBinding bind_removev("removev", RIDEREVURremovev);
 }  // namespace

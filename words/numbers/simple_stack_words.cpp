@@ -162,32 +162,32 @@ void RIDEREVURfastrffg() {
 }
 
 namespace {
-const WordBinding bind_incs("incs", RIDEREVURincs);
-const WordBinding bind_inc4s("inc4s", RIDEREVURinc4s);
-const WordBinding bind_decs("decs", RIDEREVURdecs);
-const WordBinding bind_dec4s("dec4s", RIDEREVURdec4s);
-const WordBinding bind_twices("twices", RIDEREVURtwices);
-const WordBinding bind_squares("squares", RIDEREVURsquares);
-const WordBinding bind_hundreths("hundreths", RIDEREVURhundreths);
-const WordBinding bind_negates("negates", RIDEREVURnegates);
-const WordBinding bind_abss("abss", RIDEREVURabss);
-const WordBinding bind_adds("adds", RIDEREVURadds);
-const WordBinding bind_subs("subs", RIDEREVURsubs);
-const WordBinding bind_muls("muls", RIDEREVURmuls);
-const WordBinding bind_divs("divs", RIDEREVURdivs);
-const WordBinding bind_mods("mods", RIDEREVURmods);
-const WordBinding bind_bitslefts("bitslefts", RIDEREVURbitslefts);
-const WordBinding bind_bitsrights("bitsrights", RIDEREVURbitsrights);
-const WordBinding bind_simpleaddsub("simpleaddsub", RIDEREVURsimpleaddsub);
-const WordBinding bind_simplemul("simplemul", RIDEREVURsimplemul);
-const WordBinding bind_simpleaddadd("simpleaddadd", RIDEREVURsimpleaddadd);
-const WordBinding bind_simplesubs("simplesubs", RIDEREVURsimplesubs);
-const WordBinding bind_addv("addv", RIDEREVURaddv);
-const WordBinding bind_negatev("negatev", RIDEREVURnegatev);
-const WordBinding bind_absv("absv", RIDEREVURabsv);
-const WordBinding bind_mul8btv("mul8btv", RIDEREVURmul8btv);
-const WordBinding bind_div8btv("div8btv", RIDEREVURdiv8btv);
-const WordBinding bind_mul16btv("mul16btv", RIDEREVURmul16btv);
-const WordBinding bind_div16btv("div16btv", RIDEREVURdiv16btv);
-const WordBinding bind_fastrffg("fastrffg", RIDEREVURfastrffg);  // also `fr`
+const DataWordBinding bind_incs("incs", RIDEREVURincs);
+const DataWordBinding bind_inc4s("inc4s", RIDEREVURinc4s);
+const DataWordBinding bind_decs("decs", RIDEREVURdecs);
+const DataWordBinding bind_dec4s("dec4s", RIDEREVURdec4s);
+const DataWordBinding bind_twices("twices", RIDEREVURtwices);
+const DataWordBinding bind_squares("squares", RIDEREVURsquares);
+const DataWordBinding bind_hundreths("hundreths", RIDEREVURhundreths);
+const DataWordBinding bind_negates("negates", RIDEREVURnegates);
+const DataWordBinding bind_abss("abss", RIDEREVURabss);
+const DataWordBinding bind_adds("adds", RIDEREVURadds);
+const DataWordBinding bind_subs("subs", RIDEREVURsubs);
+const DataWordBinding bind_muls("muls", RIDEREVURmuls);
+const DataWordBinding bind_divs("divs", RIDEREVURdivs);
+const DataWordBinding bind_mods("mods", RIDEREVURmods);
+const DataWordBinding bind_bitslefts("bitslefts", RIDEREVURbitslefts);
+const DataWordBinding bind_bitsrights("bitsrights", RIDEREVURbitsrights);
+const DataWordBinding bind_simpleaddsub("simpleaddsub", RIDEREVURsimpleaddsub);
+const DataWordBinding bind_simplemul("simplemul", RIDEREVURsimplemul);
+const DataWordBinding bind_simpleaddadd("simpleaddadd", RIDEREVURsimpleaddadd);
+const DataWordBinding bind_simplesubs("simplesubs", RIDEREVURsimplesubs);
+const DataWordBinding bind_addv("addv", RIDEREVURaddv);
+const DataWordBinding bind_negatev("negatev", RIDEREVURnegatev);
+const DataWordBinding bind_absv("absv", RIDEREVURabsv);
+const DataWordBinding bind_mul8btv("mul8btv", RIDEREVURmul8btv);
+const DataWordBinding bind_div8btv("div8btv", RIDEREVURdiv8btv);
+const DataWordBinding bind_mul16btv("mul16btv", RIDEREVURmul16btv);
+const DataWordBinding bind_div16btv("div16btv", RIDEREVURdiv16btv);
+const DataWordBinding bind_fastrffg("fastrffg", RIDEREVURfastrffg);  // also `fr`
 }  // namespace
