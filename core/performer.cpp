@@ -582,9 +582,11 @@ void perform_body(Code* c) {
           callers[depth++] = Caller{c, ip};
           c = d.code;
           if (!c->decoded) decode(*c);
-          pa = plus(d.x, 4);
-          performingaddress = pa;
-          if (c->bytes < 12) goto locate;
+          // performingaddress is not stored: every road that reads it sets it first.
+          if (c->bytes < 12) {
+            pa = plus(d.x, 4);
+            goto locate;
+          }
           // d.x is cell 1 of its block, so the body starts at cell 2.
           base = c->cells.data();
           ip = base + 2;

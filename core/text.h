@@ -19,6 +19,11 @@ inline int tlen(const Text* t) { return t[0]; }
 
 // Conversions
 inline int32_t tolongint(const Text* t) {
+  if (t[0] == 1) {
+    // One character: a digit, or no number (a sign alone reads as 0).
+    const uint32_t d = static_cast<uint32_t>(t[1]) - '0';
+    return d <= 9 ? static_cast<int32_t>(d) : 0;
+  }
   const uint8_t* p = t + 1;
   const uint8_t* const end = p + t[0];
   if (p == end) return 0;
