@@ -118,6 +118,9 @@ __attribute__((noinline)) bool carve(int cls) {
   ch.cls1 = cls + 1;
   ch.nslots = n;
   ch.slots = new Block[n]();
+  // A slot's start never changes: set once, so that taking a slot writes
+  // only its size and kind.
+  for (uint32_t i = 0; i < n; ++i) ch.slots[i].start = chunk_addr(c) + i * CLASS_SIZES[cls];
   poison(chunk_addr(c), CHUNK);
   // Lowest address is handed out first.
   for (uint32_t i = n; i-- > 0;) g_free[cls].push(chunk_addr(c) + i * CLASS_SIZES[cls]);

@@ -128,9 +128,11 @@ inline uint32_t take_short(uint32_t size, Kind kind) {
     const uint32_t addr = list.addrs[n - 1];
     list.count = n - 1;
     const uint32_t off = addr - ARENA_ORIGIN;
-    detail::g_chunks[off >> detail::CHUNK_SHIFT]
-        .slots[(off & (detail::CHUNK - 1)) / detail::SMALL] =
-        Block{addr, size, static_cast<uint32_t>(kind)};
+    // The slot's start was set when its chunk was carved.
+    Block& b = detail::g_chunks[off >> detail::CHUNK_SHIFT]
+                   .slots[(off & (detail::CHUNK - 1)) / detail::SMALL];
+    b.size = size;
+    b.kind = static_cast<uint32_t>(kind);
     ++detail::g_live;
     return addr;
   }

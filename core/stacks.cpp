@@ -81,6 +81,60 @@ auto truth_char(bool yes) {
 
 }  // namespace
 
+// A number text of two characters or more (see put_number): up to eight
+// digits made at once.
+void stacks_detail::put_long_number(uint8_t* t, int32_t n, int len) {
+  t[0] = static_cast<uint8_t>(len);
+#if !TARNEL88_POISON_ARENA
+  const uint32_t v = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
+  if (v < 100000000u) {
+    const int neg = n < 0;
+    // Eight decimal digits, the most significant in the lowest byte.
+    uint64_t x = (v / 10000u) | static_cast<uint64_t>(v % 10000u) << 32;
+    uint64_t q = ((x * 10486u) >> 20) & 0x0000007F0000007Full;  // / 100 in each half
+    x = q | (x - q * 100u) << 16;
+    q = ((x * 103u) >> 10) & 0x000F000F000F000Full;  // / 10 in each quarter
+    x = q | (x - q * 10u) << 8;
+    x = (x + 0x3030303030303030ull) >> (8 * (8 - (len - neg)));  // leading zeros dropped
+    t[1] = '-';
+    std::memcpy(t + 1 + neg, &x, 8);
+    t[len + 1] = 0;
+    t[len + 2] = 0;
+    return;
+  }
+#endif
+  write_int(n, reinterpret_cast<char*>(t + 1), len);
+  t[len + 1] = 0;
+  t[len + 2] = 0;
+}
+
+// A text of two characters or more (see slot_number): a sign and up to
+// eight digits read at once when every character is a digit.
+int32_t slot_long_number(const Text* t) {
+#if !TARNEL88_POISON_ARENA
+  const unsigned neg = t[1] == '-';
+  const unsigned digits = t[0] - neg;
+  if (digits - 1u < 8u) {
+    uint64_t x;
+    std::memcpy(&x, t + 1 + neg, 8);
+    const unsigned drop = 8 * (8 - digits);
+    x <<= drop;  // the digits to the top bytes, zero bytes before them
+    const uint64_t lanes = ~0ull << drop;
+    const uint64_t zeros = 0x3030303030303030ull & lanes;
+    if ((x & 0xF0F0F0F0F0F0F0F0ull & lanes) == zeros &&
+        ((x + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull & lanes) == zeros) {
+      x &= 0x0F0F0F0F0F0F0F0Full;
+      x = (x * 2561u) >> 8;
+      x = ((x & 0x00FF00FF00FF00FFull) * 6553601u) >> 16;
+      x = ((x & 0x0000FFFF0000FFFFull) * 42949672960001ull) >> 32;
+      const uint32_t v = static_cast<uint32_t>(x);
+      return static_cast<int32_t>(neg ? 0u - v : v);
+    }
+  }
+#endif
+  return tolongint(t);
+}
+
 // The roads of the in-line pushes when the short blocks' road took nothing:
 // the full checks, the overflow answer.
 namespace stacks_detail {

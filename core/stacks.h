@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "core/address_space.h"
 #include "core/text.h"
@@ -90,14 +91,23 @@ bool replace_top_truth_slow(bool yes);
 inline bool main_has_room() { return static_cast<unsigned>(morenow) <= STRSTK_SLOTS - 2u; }
 
 // A fresh number text of n, int_length(n) = len characters, into its block:
-// the length, the digits, two spare zero bytes.
+// the length, the digits, two spare zero bytes. A short block's slot holds
+// 16 bytes, so up to eight digits are made and written at once (the bytes
+// past the block's size are no one's); the sanitizer build, which guards
+// those bytes, writes the digits one pair at a time.
+void put_long_number(uint8_t* t, int32_t n, int len);
 inline void put_number(uint32_t a, int32_t n, int len) {
   uint8_t* t = mem::raw(a);
-  t[0] = static_cast<uint8_t>(len);
-  write_int(n, reinterpret_cast<char*>(t + 1), len);
-  t[len + 1] = 0;
-  t[len + 2] = 0;
+  if (static_cast<uint32_t>(n) < 10u) {
+    t[0] = 1;
+    t[1] = static_cast<uint8_t>('0' + n);
+    t[2] = 0;
+    t[3] = 0;
+    return;
+  }
+  put_long_number(t, n, len);
 }
+
 inline void put_truth(uint32_t a, bool yes) {
   uint8_t* t = mem::raw(a);
   t[0] = 1;
@@ -107,8 +117,24 @@ inline void put_truth(uint32_t a, bool yes) {
 }
 }  // namespace stacks_detail
 
+// The integer rule (tolongint) on a main-stack text, whose block starts a
+// slot of at least 16 bytes: a sign and up to eight digits are read at once
+// when every character is a digit; anything else goes by the rule itself.
+int32_t slot_long_number(const Text* t);
+inline int32_t slot_number(const Text* t) {
+  if (t[0] == 1) {
+    // One character: a digit, or no number.
+    const uint32_t d = static_cast<uint32_t>(t[1]) - '0';
+    return d <= 9 ? static_cast<int32_t>(d) : 0;
+  }
+  return slot_long_number(t);
+}
+
+// The integer rule on the top text (there is one).
+inline int32_t top_number() { return slot_number(top()); }
+
 inline bool tostk(int32_t n) {
-  const int len = int_length(n);
+  const int len = static_cast<uint32_t>(n) < 10u ? 1 : int_length(n);
   if (stacks_detail::main_has_room()) {
     if (const uint32_t a = mem::take_short(static_cast<uint32_t>(len) + 3, mem::K_TEXT)) {
       stacks_detail::put_number(a, n, len);
@@ -139,13 +165,13 @@ inline void pop_text() {
 
 inline int32_t fromstk() {
   if (morenow < 1) return 0;
-  const int32_t v = tolongint(top());
+  const int32_t v = top_number();
   pop_text();
   return v;
 }
 
 inline bool replace_top_number(int32_t n) {
-  const int len = int_length(n);
+  const int len = static_cast<uint32_t>(n) < 10u ? 1 : int_length(n);
   const uint32_t a = strstk[morenow];
   if (mem::resize_short_text(a, static_cast<uint32_t>(len) + 3)) {
     stacks_detail::put_number(a, n, len);

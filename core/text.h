@@ -46,20 +46,15 @@ inline constexpr char DIGIT_PAIRS[201] =
     "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596"
     "979899";
 }  // namespace text_detail
-// The length of n's "%d" form.
+// The length of n's "%d" form: the number of digits from the bit length
+// (floor(log10) is near bits * 1233 / 4096), one more when the number
+// reaches the next power of ten, and the sign.
 inline int int_length(int32_t n) {
-  const uint32_t v = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
-  const int sign = n < 0;
-  if (v < 10u) return sign + 1;
-  if (v < 100u) return sign + 2;
-  if (v < 1000u) return sign + 3;
-  if (v < 10000u) return sign + 4;
-  if (v < 100000u) return sign + 5;
-  if (v < 1000000u) return sign + 6;
-  if (v < 10000000u) return sign + 7;
-  if (v < 100000000u) return sign + 8;
-  if (v < 1000000000u) return sign + 9;
-  return sign + 10;
+  static constexpr uint32_t POW10[10] = {1,      10,      100,      1000,      10000,
+                                         100000, 1000000, 10000000, 100000000, 1000000000};
+  const uint32_t v = (n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n)) | 1u;
+  const int t = ((32 - __builtin_clz(v)) * 1233) >> 12;
+  return (n < 0) + t + (v >= POW10[t]);
 }
 // Writes n's "%d" form, int_length(n) characters, into out: from its end,
 // two digits at a time, straight where they belong.

@@ -3,6 +3,7 @@
 // block of exactly its length + 3 bytes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -100,3 +101,47 @@ TEST_F(IntegerWordsStack, KeptOperandsStayTheSameBlock) {
 }
 
 }  // namespace
+
+// Number texts made on the main stack are "%d" with the two spare zero
+// bytes, and the top text reads back by the integer rule, for every length
+// of number, both signs, and texts that only begin like numbers.
+TEST_F(IntegerWordsStack, MainStackNumberTextsMatchTheWritingAndReadingRules) {
+  std::vector<int32_t> values = {0, INT32_MAX, INT32_MIN, INT32_MIN + 1};
+  for (int64_t p = 1; p <= 1000000000; p *= 10)
+    for (int64_t v : {p - 1, p, p + 1, 9 * p, 10 * p - 1})
+      if (v <= INT32_MAX) {
+        values.push_back(static_cast<int32_t>(v));
+        values.push_back(static_cast<int32_t>(-v));
+      }
+  for (int32_t v : values) {
+    ASSERT_TRUE(tostk(v));
+    char want[16];
+    std::snprintf(want, sizeof want, "%d", v);
+    const Text* t = top();
+    ASSERT_EQ(std::string(reinterpret_cast<const char*>(t + 1), t[0]), want) << v;
+    EXPECT_EQ(t[t[0] + 1], 0) << v;
+    EXPECT_EQ(t[t[0] + 2], 0) << v;
+    EXPECT_EQ(mem::find(strstk[morenow])->size, t[0] + 3u) << v;
+    EXPECT_EQ(top_number(), v) << v;
+    // The same number written over an older, longer text of the stack.
+    ASSERT_TRUE(produce2mainstk("-1234567890"));
+    ASSERT_TRUE(replace_top_number(v));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(top() + 1), top()[0]), want) << v;
+    EXPECT_EQ(fromstk(), v) << v;
+    EXPECT_EQ(fromstk(), v) << v;
+  }
+  for (const char* s : {"",           "-",           "+",
+                        "+12",        "12x9",        "1-2",
+                        " 7",         "-0",          "007",
+                        "--5",        "9x",          "12345678",
+                        "-12345678",  "123456789",   "-99999999",
+                        "4294967297", "99999999999", "1234567/",
+                        "1234567:",   "-1234567a",   "0000000000001"}) {
+    ASSERT_TRUE(produce2mainstk(s));
+    Text copy[256];
+    std::memcpy(copy, top(), static_cast<size_t>(top()[0]) + 1);
+    EXPECT_EQ(top_number(), tolongint(copy)) << '"' << s << '"';
+    pop_text();
+  }
+  EXPECT_EQ(morenow, 0);
+}

@@ -25,7 +25,7 @@ bool push_chars(const char* chars) { return produce2mainstk(chars); }
 template <typename F>
 void one_number(F f) {
   if (morenow < 1) return;
-  replace_top_number(f(tolongint(top())));
+  replace_top_number(f(top_number()));
 }
 
 // ( a b -- c )
@@ -33,7 +33,7 @@ template <typename F>
 void two_numbers(F f) {
   if (morenow < 2) return;
   const int32_t b = fromstk();
-  replace_top_number(f(tolongint(top()), b));
+  replace_top_number(f(top_number(), b));
 }
 
 // ( x y k -- x' y' )
@@ -51,14 +51,14 @@ template <typename F>
 void compare(F f) {
   if (morenow < 2) return;
   const int32_t b = fromstk();
-  replace_top_truth(f(tolongint(top()), b));
+  replace_top_truth(f(top_number(), b));
 }
 
 // ( n -- f )
 template <typename F>
 void predicate(F f) {
   if (morenow < 1) return;
-  replace_top_truth(f(tolongint(top())));
+  replace_top_truth(f(top_number()));
 }
 
 // ( n -- c1 .. cn ): n fresh copies of a one-character text.
@@ -262,7 +262,7 @@ void RIDEREVURrange() {
   if (morenow < 3) return;
   const int32_t hi = fromstk();
   const int32_t lo = fromstk();
-  const int32_t x = tolongint(top());
+  const int32_t x = top_number();
   push_truth(lo <= x && x <= hi);
 }
 
@@ -279,7 +279,7 @@ void RIDEREVURwith() {
 void RIDEREVURtest() {
   if (morenow < 2) return;
   const int32_t b = fromstk();
-  if (tolongint(top()) == b) {
+  if (top_number() == b) {
     pop_text();
     push_truth(true);
   } else {
@@ -322,7 +322,7 @@ void RIDEREVURfact() {
 // ( n -- n "y" ) for n > 0, with n kept; else ( n -- "n" ).
 void RIDEREVURaffirm() {
   if (morenow < 1) return;
-  if (tolongint(top()) > 0) {
+  if (top_number() > 0) {
     push_truth(true);
   } else {
     pop_text();
