@@ -5,8 +5,9 @@ Four loops, each written as a user of either language would write it, run
 side by side in one run: a loop that steps a number slot, a loop that
 computes on number texts, a loop that calls a defined word, and Fibonacci
 of 27 by self-reference. Each program's CPU time is taken with and without the
-work (the same definitions, no run), best of several runs, so that
-start-up is subtracted; the figures are nanoseconds per iteration (per call for the
+work (the same definitions, no run), best of several runs taken in turns
+with the other programs, so that start-up is subtracted and a change in the
+machine's speed weighs on all alike; the figures are nanoseconds per iteration (per call for the
 Fibonacci word) and the ratio of TARNEL88 to each gforth. The last line is
 the peak memory of TARNEL88 at its plain prompt.
 
@@ -65,20 +66,27 @@ def run(cmd, stdin, env, cwd):
         return usage.ru_utime + usage.ru_stime, out.read().decode(errors="replace")
 
 
-def best(cmd, stdin, env, cwd, runs, expect):
-    times = []
+def check(cmd, out, expect):
+    if expect is not None and expect not in out:
+        raise SystemExit(f"{cmd[0]}: expected {expect!r} in its output, got {out!r}")
+
+
+def per_iteration(programs, env, cwd, runs, iterations, expect):
+    """Nanoseconds per iteration of each program, given as (command and
+    stdin with the work, command and stdin without it). The programs take
+    turns, run after run, so that a change in the machine's speed while the
+    benchmark runs weighs on all of them alike; each keeps its best time
+    with and without the work."""
+    full = [float("inf")] * len(programs)
+    empty = [float("inf")] * len(programs)
     for _ in range(runs):
-        t, out = run(cmd, stdin, env, cwd)
-        if expect is not None and expect not in out:
-            raise SystemExit(f"{cmd[0]}: expected {expect!r} in its output, got {out!r}")
-        times.append(t)
-    return min(times)
-
-
-def per_iteration(cmd, with_work, without_work, env, cwd, runs, iterations, expect):
-    full = best(cmd, with_work, env, cwd, runs, expect)
-    empty = best(cmd, without_work, env, cwd, runs, None)
-    return max(full - empty, 0.0) / iterations * 1e9
+        for i, ((cmd, stdin), (empty_cmd, empty_stdin)) in enumerate(programs):
+            t, out = run(cmd, stdin, env, cwd)
+            check(cmd, out, expect)
+            full[i] = min(full[i], t)
+            t, _ = run(empty_cmd, empty_stdin, env, cwd)
+            empty[i] = min(empty[i], t)
+    return [max(f - e, 0.0) / iterations * 1e9 for f, e in zip(full, empty)]
 
 
 def peak_prompt_kib(binary, env, cwd):
@@ -109,13 +117,14 @@ def main():
             head += f" {n:>12s} {'ratio':>7s}"
         print(head + f" {'target':>7s}")
         for name, iters, tdefs, trun, fdefs, frun, expect in CASES:
-            ours = per_iteration([binary], f"{tdefs}\n{trun}\nxo\n".encode(),
-                                 f"{tdefs}\nxo\n".encode(), env, work, runs, iters, expect)
-            line = f"{name:16s} {ours:8.1f}ns"
+            programs = [(([binary], f"{tdefs}\n{trun}\nxo\n".encode()),
+                         ([binary], f"{tdefs}\nxo\n".encode()))]
             for _, path in forths:
-                full = best([path, "-e", f"{fdefs} {frun} cr bye"], b"", env, work, runs, expect)
-                empty = best([path, "-e", f"{fdefs} bye"], b"", env, work, runs, None)
-                theirs = max(full - empty, 0.0) / iters * 1e9
+                programs.append((([path, "-e", f"{fdefs} {frun} cr bye"], b""),
+                                 ([path, "-e", f"{fdefs} bye"], b"")))
+            ours, *others = per_iteration(programs, env, work, runs, iters, expect)
+            line = f"{name:16s} {ours:8.1f}ns"
+            for theirs in others:
                 ratio = ours / theirs if theirs > 0 else float("inf")
                 line += f" {theirs:10.1f}ns {ratio:6.1f}x"
             print(line + f" {'<' + str(TARGETS[name]) + 'x':>7s}")
