@@ -8,6 +8,7 @@
 #include "core/console.h"
 #include "core/dictionary.h"
 #include "core/reset.h"
+#include "core/slot_forms.h"
 #include "core/stacks.h"
 #include "core/word_registry.h"
 
@@ -194,6 +195,10 @@ enum class Op : uint8_t {
   routine,    // any other record: call its routine through the table
   builtin,    // a built-in's entry: its procedure, called as the entry would
   data_word,  // the same for a word that works on the data stacks alone
+  read_n,     // a data word that reads a number slot n1..n11: performed here
+  read_v,     // the same for v1..v11
+  step_n,     // a data word that steps a number slot n1..n11: performed here
+  step_v,     // the same for v1..v11
   defined,    // cell 1 of a definition: its body, performed one level deeper
   jump,       // lovers_jump
   next,       // lovers_next
@@ -336,6 +341,14 @@ void decode(Code& c) {
           mem::routine_of(proc)) {
         d.fn = mem::routine_of(proc);
         d.op = works_on_data_only(d.fn) ? Op::data_word : Op::builtin;
+        const SlotForm f = slot_form_of(d.fn);
+        if (f.what != SlotForm::none) {
+          const bool n = f.stack == SlotForm::integer;
+          d.op = f.what == SlotForm::read ? (n ? Op::read_n : Op::read_v)
+                                          : (n ? Op::step_n : Op::step_v);
+          d.a = f.k;
+          d.b = f.by;
+        }
       }
     } else if (b->kind == mem::K_CODE && d.rid == startaddress) {
       d.op = Op::defined;
@@ -397,15 +410,15 @@ bool perform_checked_cell(int32_t pa) {
 
 // The overflow checks that come before every cell is performed: room for
 // its return cell, and for the frame of eleven number slots.
-inline bool room_for_cell() {
-  // returnstackptr in 0 .. RETURNSTACK_SLOTS - 2, so that one more fits.
-  if (static_cast<unsigned>(returnstackptr) > RETURNSTACK_SLOTS - 2u ||
-      simplestkptr > SIMPLESTK_SLOTS - 1 - 11) {
+inline bool room_for_cell(int rp, int sp) {
+  // rp in 0 .. RETURNSTACK_SLOTS - 2, so that one more fits.
+  if (static_cast<unsigned>(rp) > RETURNSTACK_SLOTS - 2u || sp > SIMPLESTK_SLOTS - 1 - 11) {
     stack_overflow();
     return false;
   }
   return true;
 }
+inline bool room_for_cell() { return room_for_cell(returnstackptr, simplestkptr); }
 
 // The frame of eleven number slots comes down after a performed cell.
 inline void lower_frame() {
@@ -420,16 +433,28 @@ inline void lower_frame() {
 inline bool call_builtin(const Cell& d, bool push) {
   const int rp = returnstackptr;
   const int sp = simplestkptr;
-  if (static_cast<unsigned>(rp) > RETURNSTACK_SLOTS - 2u || sp > SIMPLESTK_SLOTS - 1 - 11) {
-    stack_overflow();
-    return false;
-  }
+  if (!room_for_cell(rp, sp)) return false;
   returnstack[rp + 1] = d.self;
   if (push) returnstackptr = rp + 1;
   simplestkptr = sp + 11;
   performingaddress = plus(d.x, 4);
   d.fn();
   return true;
+}
+
+// A slot read or step performed here, as the call of its word would: its
+// return cell written where the push would put it, the integer stack seen
+// through the frame, which comes down where it was. False when performing
+// stopped (the overflow answered).
+template <SlotForm::What W, SlotForm::Stack S>
+inline bool perform_slot_cell(const Cell& d) {
+  const int rp = returnstackptr;
+  const int sp = simplestkptr;
+  if (!room_for_cell(rp, sp)) return false;
+  returnstack[rp + 1] = d.self;
+  if (perform_slot_form(SlotForm{W, S, d.a, d.b}, sp + 11)) return true;
+  lower_frame();
+  return false;
 }
 
 // The inner interpreter, entered with performingaddress at cell 1 of a
@@ -603,6 +628,22 @@ void perform_body(Code* c) {
         if (!call_builtin(d, false)) goto end_level;
         if (performingaddress == 0) break;  // reset by an error
         lower_frame();
+        ++ip;
+        goto dispatch;
+      case Op::read_n:
+        if (!perform_slot_cell<SlotForm::read, SlotForm::integer>(d)) goto end_level;
+        ++ip;
+        goto dispatch;
+      case Op::read_v:
+        if (!perform_slot_cell<SlotForm::read, SlotForm::variable>(d)) goto end_level;
+        ++ip;
+        goto dispatch;
+      case Op::step_n:
+        if (!perform_slot_cell<SlotForm::step, SlotForm::integer>(d)) goto end_level;
+        ++ip;
+        goto dispatch;
+      case Op::step_v:
+        if (!perform_slot_cell<SlotForm::step, SlotForm::variable>(d)) goto end_level;
         ++ip;
         goto dispatch;
       case Op::builtin: {

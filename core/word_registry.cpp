@@ -19,13 +19,28 @@ std::unordered_set<WordProc>& data_only() {
   static std::unordered_set<WordProc> s;
   return s;
 }
+
+std::unordered_map<WordProc, SlotForm>& slot_forms() {
+  static std::unordered_map<WordProc, SlotForm> m;
+  return m;
+}
 }  // namespace
 
 DataWordBinding::DataWordBinding(const char* name, WordProc proc) : WordBinding(name, proc) {
   data_only().insert(proc);
 }
 
+DataWordBinding::DataWordBinding(const char* name, WordProc proc, const SlotForm& form)
+    : DataWordBinding(name, proc) {
+  slot_forms()[proc] = form;
+}
+
 bool works_on_data_only(WordProc proc) { return data_only().count(proc) != 0; }
+
+SlotForm slot_form_of(WordProc proc) {
+  auto it = slot_forms().find(proc);
+  return it == slot_forms().end() ? SlotForm{} : it->second;
+}
 
 WordBinding::WordBinding(const char* name, WordProc proc) {
   bindings()[name] = proc;

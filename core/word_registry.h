@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/slot_forms.h"
+
 using WordProc = void (*)();
 
 struct WordBinding {
@@ -23,12 +25,17 @@ struct WordBinding {
 // never reads or writes the return stack or performingaddress and performs
 // no other word (its only road out is the reset of an error). The performer
 // calls such a word without pushing and popping its return cell.
+// A slot read or step also gives its form, which the performer performs
+// itself (the procedure performs the same form).
 struct DataWordBinding : WordBinding {
   DataWordBinding(const char* name, WordProc proc);
+  DataWordBinding(const char* name, WordProc proc, const SlotForm& form);
 };
 
 // True when proc was bound by a DataWordBinding.
 bool works_on_data_only(WordProc proc);
+// The slot form proc was bound with (what == none for every other).
+SlotForm slot_form_of(WordProc proc);
 
 // The procedure bound to a name, or nullptr.
 WordProc bound_procedure(const char* name);

@@ -159,3 +159,45 @@ a
 t
  
  
+
+=== slot reads and steps inside words: through the frame, below the bottom, on the variable stack, and a read that overflows the main stack
+--- stdin
+//sublime rd n1 n2 n11 v1 v3 v11 super|
+rd pop pop pop pop pop pop
+simplestk
+^5 ^6 ^7 //sublime rdv v1 v2 v3 v4 super| rdv pop pop pop pop
+//sublime stp incn1 incn11 decn2 inc4n1 incv1 decv2 incv11 super|
+^100 ^200 stp # pop v2 pop
+//sublime loopy 4 for// n1 n2 n3 incn2 n2 decn1 |next super|
+loopy pop pop pop pop pop pop pop pop pop pop pop pop
+//sublime inner incn1 n1 decv1 v1 super|
+//sublime outer2 3 for// inner |next super|
+^9 outer2 pop pop pop pop pop pop # pop
+//sublime many 3000 for// v1 |next super|
+^1 many
+:after pop
+--- stdout
+HI 0
+0
+0
+1
+1
+1
+ 
+ 
+0
+5
+6
+7
+201
+99
+    STACK OVERFLOW, PLEASE CHECK THE PROGRAM.  
+6
+4
+7
+3
+8
+2
+6
+    STACK OVERFLOW, PLEASE CHECK THE PROGRAM.  
+after

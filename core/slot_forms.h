@@ -1,0 +1,38 @@
+// The number slots' reads and steps as data: n1..n11 and v1..v11 push slot
+// k of the integer or variable stack to the main stack, the incn/decn/incv/
+// decv words step it. The words' procedures perform their form, and the
+// performer performs the same form itself when it meets such a word in
+// compiled code, without a call.
+#pragma once
+
+#include <cstdint>
+
+#include "core/stacks.h"
+
+struct SlotForm {
+  enum What : uint8_t { none, read, step };
+  enum Stack : uint8_t { integer, variable };
+  What what = none;
+  Stack stack = integer;
+  int k = 0;       // the slot, 1 the top
+  int32_t by = 0;  // what a step adds (32-bit wrap-around)
+};
+
+// Performs the form with the integer stack's top at index simple_top (the
+// pointer as the word sees it, inside the performer's frame). A read pushes
+// the slot's value as a number text, "0" when the stack holds fewer than k
+// cells; a step does nothing then. False only when the push overflowed the
+// main stack (answered and reset).
+inline bool perform_slot_form(const SlotForm& f, int simple_top) {
+  const bool on_integers = f.stack == SlotForm::integer;
+  int32_t* const cells = on_integers ? simplestk : varstk;
+  const int ptr = on_integers ? simple_top : varstkptr;
+  const int capacity = on_integers ? SIMPLESTK_SLOTS : VARSTK_SLOTS;
+  const bool holds = ptr >= 0 && ptr < capacity && ptr >= f.k;
+  if (f.what == SlotForm::read) return tostk(holds ? cells[ptr - (f.k - 1)] : 0);
+  if (holds) {
+    int32_t& c = cells[ptr - (f.k - 1)];
+    c = static_cast<int32_t>(static_cast<uint32_t>(c) + static_cast<uint32_t>(f.by));
+  }
+  return true;
+}
