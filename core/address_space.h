@@ -140,6 +140,9 @@ inline uint32_t take_short(uint32_t size, Kind kind) {
   return alloc_unzeroed(size, kind);
 }
 
+// True when a short block can be taken without a fresh chunk.
+inline bool short_slot_free() { return detail::g_free[0].count != 0; }
+
 // The record of a live short text that starts at addr, or nullptr.
 inline Block* short_text_block(uint32_t addr) {
   const uint32_t off = addr - ARENA_ORIGIN;

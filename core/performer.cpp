@@ -8,8 +8,9 @@
 #include "core/console.h"
 #include "core/dictionary.h"
 #include "core/reset.h"
-#include "core/slot_forms.h"
 #include "core/stacks.h"
+#include "core/text.h"
+#include "core/word_forms.h"
 #include "core/word_registry.h"
 
 int32_t performingaddress = 0;
@@ -190,26 +191,27 @@ namespace {
 // from the return stack, and any cell whose check failed when it was decoded
 // (it is checked again each time, exactly as the cell would be).
 enum class Op : uint8_t {
-  finish,     // the end marker
-  recheck,    // no record to enter when decoded: checked again at run time
-  routine,    // any other record: call its routine through the table
-  builtin,    // a built-in's entry: its procedure, called as the entry would
-  data_word,  // the same for a word that works on the data stacks alone
-  read_n,     // a data word that reads a number slot n1..n11: performed here
-  read_v,     // the same for v1..v11
-  step_n,     // a data word that steps a number slot n1..n11: performed here
-  step_v,     // the same for v1..v11
-  defined,    // cell 1 of a definition: its body, performed one level deeper
-  jump,       // lovers_jump
-  next,       // lovers_next
-  next_for2,  // lovers_next whose target is a lovers_for2 cell: both in one step
-  truth,      // lovers_maybe, lovers_onwards
-  for2,       // lovers_for2
-  literal,    // lovers_number, lovers_string
-  simple,     // lovers_simple_num
-  var,        // lovers_var_num
-  rich,       // lovers_rich_num
-  beyond,     // one past the block's last cell: performing goes on elsewhere
+  finish,        // the end marker
+  recheck,       // no record to enter when decoded: checked again at run time
+  routine,       // any other record: call its routine through the table
+  builtin,       // a built-in's entry: its procedure, called as the entry would
+  data_word,     // the same for a word that works on the data stacks alone
+  read_n,        // a data word that reads a number slot n1..n11: performed here
+  read_v,        // the same for v1..v11
+  step_n,        // a data word that steps a number slot n1..n11: performed here
+  step_v,        // the same for v1..v11
+  defined,       // cell 1 of a definition: its body, performed one level deeper
+  jump,          // lovers_jump
+  next,          // lovers_next
+  next_for2,     // lovers_next whose target is a lovers_for2 cell: both in one step
+  truth,         // lovers_maybe, lovers_onwards
+  for2,          // lovers_for2
+  literal,       // lovers_number, lovers_string
+  literal_test,  // a literal, an integer comparison and a test: as one step when it can
+  simple,        // lovers_simple_num
+  var,           // lovers_var_num
+  rich,          // lovers_rich_num
+  beyond,        // one past the block's last cell: performing goes on elsewhere
 };
 
 struct Code;
@@ -367,6 +369,25 @@ void decode(Code& c) {
       d.a = test.a;
       d.b = test.b;
     }
+  // A literal compared with the text under it and tested at once
+  // (`n1 2 intlessthan maybe//`): the literal's value and the comparison
+  // kept in the literal's cell (x, rid), for the one step.
+  for (size_t i = 0; i < n; ++i) {
+    Cell& d = c.cells[i];
+    if (d.op != Op::literal || d.a > 13) continue;
+    const size_t j = i + 2 + static_cast<size_t>(d.a);
+    if (j + 1 >= n) continue;
+    const Cell& cmp = c.cells[j];
+    if (cmp.op != Op::data_word || c.cells[j + 1].op != Op::truth) continue;
+    const Comparison k = comparison_of(cmp.fn);
+    if (k == Comparison::none) continue;
+    Text lit[16];
+    lit[0] = static_cast<Text>(d.a);
+    std::memcpy(lit + 1, c.chars.data() + d.b, static_cast<size_t>(d.a));
+    d.op = Op::literal_test;
+    d.x = tolongint(lit);
+    d.rid = static_cast<int32_t>(k);
+  }
   c.decoded = true;
 }
 
@@ -565,6 +586,33 @@ void perform_body(Code* c) {
         if (!room_for_cell()) goto end_level;
         const bool yes = pop_truth();
         ip = base + (yes ? d.b : d.a);
+        goto dispatch;
+      }
+      case Op::literal_test: {
+        const int rp = returnstackptr;
+        if (!room_for_cell(rp, simplestkptr)) goto end_level;
+        const int m = morenow;
+        if (m >= 1 && m <= STRSTK_SLOTS - 2 && mem::short_slot_free() &&
+            mem::short_text_block(strstk[m])) {
+          // What the three cells do when the text under the literal is a
+          // short text: the literal's text is taken and freed again by the
+          // comparison (the same slot, the same free list, no chunk made),
+          // the truth is written over the text under it, and the test reads
+          // it and frees that text. The comparison's return cell is written
+          // as its call would write it; no pointer moves between the cells.
+          const Cell* cmp = ip + 2 + d.a;
+          returnstack[rp + 1] = cmp->self;
+          const bool yes = compare_ints(static_cast<Comparison>(d.rid), top_number(), d.x);
+          mem::release_text(strstk[m]);
+          strstk[m + 1] = 0;
+          strstk[m] = 0;
+          morenow = m - 1;
+          ip = base + (yes ? cmp[1].b : cmp[1].a);
+          goto dispatch;
+        }
+        // Otherwise the literal alone, and the next cells as they come.
+        if (!push_bytes(c->chars.data() + d.b, d.a)) goto end_level;  // reset by the overflow
+        ip += 2 + d.a;
         goto dispatch;
       }
       case Op::literal:

@@ -20,6 +20,11 @@ std::unordered_set<WordProc>& data_only() {
   return s;
 }
 
+std::unordered_map<WordProc, Comparison>& comparisons() {
+  static std::unordered_map<WordProc, Comparison> m;
+  return m;
+}
+
 std::unordered_map<WordProc, SlotForm>& slot_forms() {
   static std::unordered_map<WordProc, SlotForm> m;
   return m;
@@ -33,6 +38,11 @@ DataWordBinding::DataWordBinding(const char* name, WordProc proc) : WordBinding(
 DataWordBinding::DataWordBinding(const char* name, WordProc proc, const SlotForm& form)
     : DataWordBinding(name, proc) {
   slot_forms()[proc] = form;
+}
+
+DataWordBinding::DataWordBinding(const char* name, WordProc proc, Comparison comparison)
+    : DataWordBinding(name, proc) {
+  comparisons()[proc] = comparison;
 }
 
 bool works_on_data_only(WordProc proc) { return data_only().count(proc) != 0; }
@@ -53,3 +63,8 @@ WordProc bound_procedure(const char* name) {
 }
 
 const std::vector<std::string>& bound_names() { return names_in_order(); }
+
+Comparison comparison_of(WordProc proc) {
+  auto it = comparisons().find(proc);
+  return it == comparisons().end() ? Comparison::none : it->second;
+}

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/slot_forms.h"
+#include "core/word_forms.h"
 
 using WordProc = void (*)();
 
@@ -30,12 +30,16 @@ struct WordBinding {
 struct DataWordBinding : WordBinding {
   DataWordBinding(const char* name, WordProc proc);
   DataWordBinding(const char* name, WordProc proc, const SlotForm& form);
+  // An integer comparison gives which it is (its procedure performs it).
+  DataWordBinding(const char* name, WordProc proc, Comparison comparison);
 };
 
 // True when proc was bound by a DataWordBinding.
 bool works_on_data_only(WordProc proc);
 // The slot form proc was bound with (what == none for every other).
 SlotForm slot_form_of(WordProc proc);
+// The comparison proc was bound with (none for every other).
+Comparison comparison_of(WordProc proc);
 
 // The procedure bound to a name, or nullptr.
 WordProc bound_procedure(const char* name);

@@ -1,7 +1,9 @@
 # Compiled words performed: calls that keep the word they were compiled
 # with, the return stack's end, resume points and jumps that lie outside
 # compiled code, exit and rme inside loops, a definition dropped while
-# open, and a listing of a word's cells after it ran.
+# open, a listing of a word's cells after it ran, and the words a compiled
+# word performs without a call (slot reads and steps, a literal compared and
+# tested) giving what their calls give.
 #
 # "resume points put on the return stack": simpletoreturn pushes its
 # integer above its own return cell, so the word resumes 4 bytes after
@@ -199,5 +201,58 @@ HI 0
 8
 2
 6
+    STACK OVERFLOW, PLEASE CHECK THE PROGRAM.  
+after
+
+=== a literal compared with the text under it and tested: every comparison, texts that are no numbers or long, an empty stack, the blocks of the texts after it, and the main stack filled
+--- stdin
+//sublime lt # 2 intlessthan maybe// :yes pop |or| :no pop |on super|
+^1 lt ^2 lt ^-5 lt
+//sublime cmps # 3 intequal maybe// :eq pop |on # 3 not_intequal maybe// :ne pop |on # 3 intgreater maybe// :gt pop |on # 3 intgtorequal maybe// :ge pop |on # 3 intlessthan maybe// :lt pop |on # 3 intltorequal maybe// :le pop |on super|
+^2 cmps ^3 cmps ^4 cmps ^-2147483648 cmps
+//sublime empty 2 intlessthan maybe// :t pop |or| :f pop |on super|
+empty simplestk
+//sublime longer 5 intlessthan maybe// :t pop |or| :f pop |on super|
+:abcdefghijklmnopqrstuvwxyz longer :a 1234567890123 longer -99 longer 12x longer
+//sublime junk :xx intequal maybe// :t pop |or| :f pop |on super|
+:0 junk :1 junk :yy junk
+3 4 intlessthan 9 0 getmem 8 add mem> stktovar rm rm
+//sublime fz 9 intlessthan maybe// |or| |on 5 9 0 getmem 8 add mem> stktovar rm rm super|
+3 4 fz vartostk vartostk intequal pop
+//sublime fz2 2 intequal maybe// :same pop |on 7 0 getmem 4 add mem> stktovar rm super|
+2 fz2 5 2 intequal pop 7 0 getmem 4 add mem> stktovar rm vartostk vartostk intequal pop
+//sublime full 3000 for// 1 n1 intlessthan maybe// :a |or| :b |on |next super|
+full
+:after pop
+--- stdout
+HI yes
+no
+yes
+ne
+lt
+le
+eq
+ge
+le
+ne
+gt
+ge
+ne
+lt
+le
+f
+ 
+ 
+t
+f
+t
+f
+t
+f
+t
+y
+same
+n
+y
     STACK OVERFLOW, PLEASE CHECK THE PROGRAM.  
 after

@@ -10,6 +10,7 @@
 
 #include "core/stacks.h"
 #include "core/text.h"
+#include "core/word_forms.h"
 #include "core/word_registry.h"
 #include "words/numbers/int32_arith.h"
 
@@ -44,14 +45,6 @@ void both_numbers(F f) {
   const int32_t y = fromstk();
   const int32_t x = fromstk();
   if (tostk(f(x, k))) tostk(f(y, k));
-}
-
-// ( a b -- f )
-template <typename F>
-void compare(F f) {
-  if (morenow < 2) return;
-  const int32_t b = fromstk();
-  replace_top_truth(f(top_number(), b));
 }
 
 // ( n -- f )
@@ -238,24 +231,12 @@ void RIDEREVURbothmod() {
   both_numbers([](int32_t v, int32_t k) { return A::mod(v, k); });
 }
 
-void RIDEREVURintequal() {
-  compare([](int32_t a, int32_t b) { return a == b; });
-}
-void RIDEREVURnot_intequal() {
-  compare([](int32_t a, int32_t b) { return a != b; });
-}
-void RIDEREVURintgreater() {
-  compare([](int32_t a, int32_t b) { return a > b; });
-}
-void RIDEREVURintgtorequal() {
-  compare([](int32_t a, int32_t b) { return a >= b; });
-}
-void RIDEREVURintlessthan() {
-  compare([](int32_t a, int32_t b) { return a < b; });
-}
-void RIDEREVURintltorequal() {
-  compare([](int32_t a, int32_t b) { return a <= b; });
-}
+void RIDEREVURintequal() { perform_comparison(Comparison::equal); }
+void RIDEREVURnot_intequal() { perform_comparison(Comparison::not_equal); }
+void RIDEREVURintgreater() { perform_comparison(Comparison::greater); }
+void RIDEREVURintgtorequal() { perform_comparison(Comparison::greater_or_equal); }
+void RIDEREVURintlessthan() { perform_comparison(Comparison::less); }
+void RIDEREVURintltorequal() { perform_comparison(Comparison::less_or_equal); }
 
 // ( x lo hi -- x f ): x stays as it was.
 void RIDEREVURrange() {
@@ -398,12 +379,16 @@ const DataWordBinding bind_bothsub("bothsub", RIDEREVURbothsub);
 const DataWordBinding bind_bothmul("bothmul", RIDEREVURbothmul);
 const DataWordBinding bind_bothdiv("bothdiv", RIDEREVURbothdiv);
 const DataWordBinding bind_bothmod("bothmod", RIDEREVURbothmod);
-const DataWordBinding bind_intequal("intequal", RIDEREVURintequal);              // also `eqn`
-const DataWordBinding bind_not_intequal("not_intequal", RIDEREVURnot_intequal);  // also `neqn`
-const DataWordBinding bind_intgreater("intgreater", RIDEREVURintgreater);
-const DataWordBinding bind_intgtorequal("intgtorequal", RIDEREVURintgtorequal);
-const DataWordBinding bind_intlessthan("intlessthan", RIDEREVURintlessthan);
-const DataWordBinding bind_intltorequal("intltorequal", RIDEREVURintltorequal);
+const DataWordBinding bind_intequal("intequal", RIDEREVURintequal,
+                                    Comparison::equal);  // also `eqn`
+const DataWordBinding bind_not_intequal("not_intequal", RIDEREVURnot_intequal,
+                                        Comparison::not_equal);  // also `neqn`
+const DataWordBinding bind_intgreater("intgreater", RIDEREVURintgreater, Comparison::greater);
+const DataWordBinding bind_intgtorequal("intgtorequal", RIDEREVURintgtorequal,
+                                        Comparison::greater_or_equal);
+const DataWordBinding bind_intlessthan("intlessthan", RIDEREVURintlessthan, Comparison::less);
+const DataWordBinding bind_intltorequal("intltorequal", RIDEREVURintltorequal,
+                                        Comparison::less_or_equal);
 const DataWordBinding bind_range("range", RIDEREVURrange);
 const DataWordBinding bind_with("with", RIDEREVURwith);
 const DataWordBinding bind_test("test", RIDEREVURtest);  // also `t`

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "core/slot_forms.h"
 #include "core/stacks.h"
 #include "core/text.h"
+#include "core/word_forms.h"
 #include "core/word_registry.h"
 #include "words/numbers/cell_stacks.h"
 #include "words/numbers/int32_arith.h"
@@ -50,7 +50,7 @@ void slots_in(int n) {
 
 }  // namespace
 
-// The slot reads ( -- x ) and steps ( -- ), as forms (core/slot_forms.h).
+// The slot reads ( -- x ) and steps ( -- ), as forms (core/word_forms.h).
 constexpr SlotForm k_n1 = SlotForm{SlotForm::read, SlotForm::integer, 1, 0};
 constexpr SlotForm k_n2 = SlotForm{SlotForm::read, SlotForm::integer, 2, 0};
 constexpr SlotForm k_n3 = SlotForm{SlotForm::read, SlotForm::integer, 3, 0};

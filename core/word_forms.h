@@ -1,8 +1,8 @@
-// The number slots' reads and steps as data: n1..n11 and v1..v11 push slot
-// k of the integer or variable stack to the main stack, the incn/decn/incv/
-// decv words step it. The words' procedures perform their form, and the
-// performer performs the same form itself when it meets such a word in
-// compiled code, without a call.
+// Words as data, for the performer to perform itself in compiled code: the
+// number slots' reads and steps (n1..n11 and v1..v11 push slot k of the
+// integer or variable stack to the main stack, the incn/decn/incv/decv words
+// step it) and the integer comparisons. The words' procedures perform their
+// form, so that both roads do one thing.
 #pragma once
 
 #include <cstdint>
@@ -35,4 +35,43 @@ inline bool perform_slot_form(const SlotForm& f, int simple_top) {
     c = static_cast<int32_t>(static_cast<uint32_t>(c) + static_cast<uint32_t>(f.by));
   }
   return true;
+}
+
+// The integer comparisons ( a b -- f ): the truth of "a c b", written over
+// a's text.
+enum class Comparison : uint8_t {
+  none,
+  equal,
+  not_equal,
+  greater,
+  greater_or_equal,
+  less,
+  less_or_equal
+};
+
+inline bool compare_ints(Comparison c, int32_t a, int32_t b) {
+  switch (c) {
+    case Comparison::equal:
+      return a == b;
+    case Comparison::not_equal:
+      return a != b;
+    case Comparison::greater:
+      return a > b;
+    case Comparison::greater_or_equal:
+      return a >= b;
+    case Comparison::less:
+      return a < b;
+    case Comparison::less_or_equal:
+      return a <= b;
+    case Comparison::none:
+      break;
+  }
+  return false;
+}
+
+// Nothing when the main stack holds fewer than two texts.
+inline void perform_comparison(Comparison c) {
+  if (morenow < 2) return;
+  const int32_t b = fromstk();
+  replace_top_truth(compare_ints(c, top_number(), b));
 }
