@@ -447,24 +447,31 @@ inline void lower_frame() {
   simplestkptr = sp < 0 ? 0 : sp;
 }
 
-// Calls the built-in of cell d as its entry would: its return cell on the
-// return stack (only written there, when `push` is false), the frame
-// raised, performingaddress at the entry's procedure cell. False, and the
-// overflow answer, when there is no room.
+// Calls the built-in of cell d as its entry would: its return cell pushed
+// (when `push`), the frame raised, performingaddress at the entry's
+// procedure cell. False, and the overflow answer, when there is no room.
+//
+// A word on the data stacks alone (`push` false) looks at neither the
+// return stack nor performingaddress, so its return cell, which would be
+// pushed and popped again with nothing in between that reads it, is not
+// written: the return stack lies outside the address space, and no word
+// reads above its top.
 inline bool call_builtin(const Cell& d, bool push) {
   const int rp = returnstackptr;
   const int sp = simplestkptr;
   if (!room_for_cell(rp, sp)) return false;
-  returnstack[rp + 1] = d.self;
-  if (push) returnstackptr = rp + 1;
+  if (push) {
+    returnstack[rp + 1] = d.self;
+    returnstackptr = rp + 1;
+  }
   simplestkptr = sp + 11;
   performingaddress = plus(d.x, 4);
   d.fn();
   return true;
 }
 
-// A slot read or step performed here, as the call of its word would: its
-// return cell written where the push would put it, the integer stack seen
+// A slot read or step performed here, as the call of its data word would
+// (its return cell not written, see call_builtin): the integer stack seen
 // through the frame, which comes down where it was. False when performing
 // stopped (the overflow answered).
 template <SlotForm::What W, SlotForm::Stack S>
@@ -472,7 +479,6 @@ inline bool perform_slot_cell(const Cell& d) {
   const int rp = returnstackptr;
   const int sp = simplestkptr;
   if (!room_for_cell(rp, sp)) return false;
-  returnstack[rp + 1] = d.self;
   if (perform_slot_form(SlotForm{W, S, d.a, d.b}, sp + 11)) return true;
   lower_frame();
   return false;
@@ -598,10 +604,9 @@ void perform_body(Code* c) {
           // short text: the literal's text is taken and freed again by the
           // comparison (the same slot, the same free list, no chunk made),
           // the truth is written over the text under it, and the test reads
-          // it and frees that text. The comparison's return cell is written
-          // as its call would write it; no pointer moves between the cells.
+          // it and frees that text. No stack pointer but the main stack's
+          // moves between the cells.
           const Cell* cmp = ip + 2 + d.a;
-          returnstack[rp + 1] = cmp->self;
           const bool yes = compare_ints(static_cast<Comparison>(d.rid), top_number(), d.x);
           mem::release_text(strstk[m]);
           strstk[m + 1] = 0;
@@ -671,8 +676,7 @@ void perform_body(Code* c) {
         break;
       case Op::data_word:
         // A built-in that looks at neither the return stack nor
-        // performingaddress: its return cell is written where the push would
-        // put it and the pointer stays where the pop would leave it.
+        // performingaddress: called without its return cell.
         if (!call_builtin(d, false)) goto end_level;
         if (performingaddress == 0) break;  // reset by an error
         lower_frame();
