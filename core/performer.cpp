@@ -200,6 +200,8 @@ enum class Op : uint8_t {
   read_v,        // the same for v1..v11
   step_n,        // a data word that steps a number slot n1..n11: performed here
   step_v,        // the same for v1..v11
+  cell_n,        // a data word that copies, exchanges, adds or drops integer cells: here
+  cell_v,        // the same on the variable stack
   defined,       // cell 1 of a definition: its body, performed one level deeper
   jump,          // lovers_jump
   next,          // lovers_next
@@ -343,7 +345,12 @@ void decode(Code& c) {
           mem::routine_of(proc)) {
         d.fn = mem::routine_of(proc);
         d.op = works_on_data_only(d.fn) ? Op::data_word : Op::builtin;
-        const SlotForm f = slot_form_of(d.fn);
+        const WordForm form = form_of(d.fn);
+        const SlotForm& f = form.slot;
+        if (form.cell.what != CellForm::none) {
+          d.op = form.cell.stack == SlotForm::integer ? Op::cell_n : Op::cell_v;
+          d.a = form.cell.what;
+        }
         if (f.what != SlotForm::none) {
           const bool n = f.stack == SlotForm::integer;
           d.op = f.what == SlotForm::read ? (n ? Op::read_n : Op::read_v)
@@ -379,7 +386,7 @@ void decode(Code& c) {
     if (j + 1 >= n) continue;
     const Cell& cmp = c.cells[j];
     if (cmp.op != Op::data_word || c.cells[j + 1].op != Op::truth) continue;
-    const Comparison k = comparison_of(cmp.fn);
+    const Comparison k = form_of(cmp.fn).comparison;
     if (k == Comparison::none) continue;
     Text lit[16];
     lit[0] = static_cast<Text>(d.a);
@@ -696,6 +703,29 @@ void perform_body(Code* c) {
         goto dispatch;
       case Op::step_v:
         if (!perform_slot_cell<SlotForm::step, SlotForm::variable>(d)) goto end_level;
+        ++ip;
+        goto dispatch;
+      case Op::cell_n: {
+        // As the call would: the integer stack seen through the frame,
+        // which comes down after it.
+        if (!room_for_cell()) goto end_level;
+        int ptr = simplestkptr + 11;
+        if (!perform_cell_form(CellForm{static_cast<CellForm::What>(d.a), SlotForm::integer},
+                               ptr)) {
+          lower_frame();
+          goto end_level;  // reset by the overflow
+        }
+        simplestkptr = ptr - 11 < 0 ? 0 : ptr - 11;
+        ++ip;
+        goto dispatch;
+      }
+      case Op::cell_v:
+        if (!room_for_cell()) goto end_level;
+        if (!perform_cell_form(CellForm{static_cast<CellForm::What>(d.a), SlotForm::variable},
+                               varstkptr)) {
+          lower_frame();
+          goto end_level;  // reset by the overflow
+        }
         ++ip;
         goto dispatch;
       case Op::builtin: {

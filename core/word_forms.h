@@ -1,7 +1,8 @@
 // Words as data, for the performer to perform itself in compiled code: the
 // number slots' reads and steps (n1..n11 and v1..v11 push slot k of the
 // integer or variable stack to the main stack, the incn/decn/incv/decv words
-// step it) and the integer comparisons. The words' procedures perform their
+// step it), the integer comparisons, and the copy, exchange, sum and drop of
+// the integer and variable stacks' top cells. The words' procedures perform their
 // form, so that both roads do one thing.
 #pragma once
 
@@ -75,3 +76,56 @@ inline void perform_comparison(Comparison c) {
   const int32_t b = fromstk();
   replace_top_truth(compare_ints(c, top_number(), b));
 }
+
+// The integer and variable stacks' copy of the top (ones, onev), exchange of
+// the top two (switchs, switchv), their sum (adds, addv) and drop (rms, rmv).
+struct CellForm {
+  enum What : uint8_t { none, copy, exchange, add, drop };
+  What what = none;
+  SlotForm::Stack stack = SlotForm::integer;
+};
+
+// Performs the form on its stack, whose pointer as the word sees it is ptr
+// (the integer stack's inside the performer's frame). Each does nothing when
+// the stack holds too few cells. A copy without room gives the overflow
+// answer and the reset: false then, and ptr is not to be stored.
+inline bool perform_cell_form(CellForm f, int& ptr) {
+  const bool on_integers = f.stack == SlotForm::integer;
+  int32_t* const cells = on_integers ? simplestk : varstk;
+  const int capacity = on_integers ? SIMPLESTK_SLOTS : VARSTK_SLOTS;
+  switch (f.what) {
+    case CellForm::copy:
+      if (ptr < 1) return true;
+      if (ptr + 1 > capacity - 1) return stack_overflow();
+      cells[ptr + 1] = cells[ptr];
+      ++ptr;
+      return true;
+    case CellForm::exchange:
+      if (ptr >= 2) {
+        const int32_t a = cells[ptr - 1];
+        cells[ptr - 1] = cells[ptr];
+        cells[ptr] = a;
+      }
+      return true;
+    case CellForm::add:
+      if (ptr >= 2 && ptr < capacity) {
+        cells[ptr - 1] = static_cast<int32_t>(static_cast<uint32_t>(cells[ptr - 1]) +
+                                              static_cast<uint32_t>(cells[ptr]));
+        --ptr;
+      }
+      return true;
+    case CellForm::drop:
+      if (ptr >= 1) --ptr;
+      return true;
+    case CellForm::none:
+      break;
+  }
+  return true;
+}
+
+// What a data word is bound with for the performer to perform itself.
+struct WordForm {
+  SlotForm slot;
+  Comparison comparison = Comparison::none;
+  CellForm cell;
+};

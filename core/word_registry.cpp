@@ -20,13 +20,8 @@ std::unordered_set<WordProc>& data_only() {
   return s;
 }
 
-std::unordered_map<WordProc, Comparison>& comparisons() {
-  static std::unordered_map<WordProc, Comparison> m;
-  return m;
-}
-
-std::unordered_map<WordProc, SlotForm>& slot_forms() {
-  static std::unordered_map<WordProc, SlotForm> m;
+std::unordered_map<WordProc, WordForm>& forms() {
+  static std::unordered_map<WordProc, WordForm> m;
   return m;
 }
 }  // namespace
@@ -37,19 +32,24 @@ DataWordBinding::DataWordBinding(const char* name, WordProc proc) : WordBinding(
 
 DataWordBinding::DataWordBinding(const char* name, WordProc proc, const SlotForm& form)
     : DataWordBinding(name, proc) {
-  slot_forms()[proc] = form;
+  forms()[proc].slot = form;
 }
 
 DataWordBinding::DataWordBinding(const char* name, WordProc proc, Comparison comparison)
     : DataWordBinding(name, proc) {
-  comparisons()[proc] = comparison;
+  forms()[proc].comparison = comparison;
+}
+
+DataWordBinding::DataWordBinding(const char* name, WordProc proc, const CellForm& form)
+    : DataWordBinding(name, proc) {
+  forms()[proc].cell = form;
 }
 
 bool works_on_data_only(WordProc proc) { return data_only().count(proc) != 0; }
 
-SlotForm slot_form_of(WordProc proc) {
-  auto it = slot_forms().find(proc);
-  return it == slot_forms().end() ? SlotForm{} : it->second;
+WordForm form_of(WordProc proc) {
+  auto it = forms().find(proc);
+  return it == forms().end() ? WordForm{} : it->second;
 }
 
 WordBinding::WordBinding(const char* name, WordProc proc) {
@@ -63,8 +63,3 @@ WordProc bound_procedure(const char* name) {
 }
 
 const std::vector<std::string>& bound_names() { return names_in_order(); }
-
-Comparison comparison_of(WordProc proc) {
-  auto it = comparisons().find(proc);
-  return it == comparisons().end() ? Comparison::none : it->second;
-}

@@ -25,21 +25,20 @@ struct WordBinding {
 // never reads or writes the return stack or performingaddress and performs
 // no other word (its only road out is the reset of an error). The performer
 // calls such a word without pushing and popping its return cell.
-// A slot read or step also gives its form, which the performer performs
-// itself (the procedure performs the same form).
+// A slot read or step, an integer comparison and a cell copy, exchange, sum
+// or drop also give their form, which the performer performs itself (the
+// word's procedure performs the same form).
 struct DataWordBinding : WordBinding {
   DataWordBinding(const char* name, WordProc proc);
   DataWordBinding(const char* name, WordProc proc, const SlotForm& form);
-  // An integer comparison gives which it is (its procedure performs it).
   DataWordBinding(const char* name, WordProc proc, Comparison comparison);
+  DataWordBinding(const char* name, WordProc proc, const CellForm& form);
 };
 
 // True when proc was bound by a DataWordBinding.
 bool works_on_data_only(WordProc proc);
-// The slot form proc was bound with (what == none for every other).
-SlotForm slot_form_of(WordProc proc);
-// The comparison proc was bound with (none for every other).
-Comparison comparison_of(WordProc proc);
+// The form proc was bound with (none of its parts set for every other).
+WordForm form_of(WordProc proc);
 
 // The procedure bound to a name, or nullptr.
 WordProc bound_procedure(const char* name);

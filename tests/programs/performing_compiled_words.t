@@ -256,3 +256,46 @@ n
 y
     STACK OVERFLOW, PLEASE CHECK THE PROGRAM.  
 after
+
+=== copies, exchanges, sums and drops of integer and variable cells inside words: short stacks, through the frame, and a copy that overflows
+--- stdin
+//sublime cv onev switchv addv rmv super|
+cv varstk
+^3 cv varstk
+^4 ^5 cv varstk
+^1 ^2 ^3 onev switchv addv rmv varstk
+//sublime cs ones switchs adds rms super|
+cs simplestk
+//sublime cs2 3 for// n1 ones adds rms switchs |next super|
+cs2 simplestk
+//sublime fillv 3000 for// onev |next super|
+^7 fillv
+:after pop varstk
+//sublime fills 20000 for// ones |next super|
+fills
+:after2 pop simplestk
+^-2147483648 ^-1 //sublime av addv super| av # pop
+--- stdout
+HI  
+ 
+ 
+ 
+ 
+ 
+4   
+ 
+ 
+2  1  4   
+ 
+ 
+ 
+ 
+    STACK OVERFLOW, PLEASE CHECK THE PROGRAM.  
+after
+ 
+ 
+after2
+ 
+ 
+1   
+2147483647

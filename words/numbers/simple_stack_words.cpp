@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "core/stacks.h"
+#include "core/word_forms.h"
 #include "core/word_registry.h"
 #include "words/numbers/cell_stacks.h"
 #include "words/numbers/int32_arith.h"
@@ -75,9 +76,10 @@ void RIDEREVURabss() {
   on_top(simple, [](int32_t x) { return A::abs(x); });
 }
 
-void RIDEREVURadds() {
-  on_two(simple, [](int32_t a, int32_t b) { return A::add(a, b); });
-}
+// The sums of the top two cells, as forms (core/word_forms.h).
+constexpr CellForm k_adds{CellForm::add, SlotForm::integer};
+constexpr CellForm k_addv{CellForm::add, SlotForm::variable};
+void RIDEREVURadds() { perform_cell_form(k_adds, simplestkptr); }
 // The top minus the second item.
 void RIDEREVURsubs() {
   on_two(simple, [](int32_t a, int32_t b) { return A::sub(b, a); });
@@ -134,9 +136,7 @@ void RIDEREVURsimplesubs() {
   simple.item(6) = d;
 }
 
-void RIDEREVURaddv() {
-  on_two(var, [](int32_t a, int32_t b) { return A::add(a, b); });
-}
+void RIDEREVURaddv() { perform_cell_form(k_addv, varstkptr); }
 void RIDEREVURnegatev() {
   on_top(var, [](int32_t x) { return A::neg(x); });
 }
@@ -171,7 +171,7 @@ const DataWordBinding bind_squares("squares", RIDEREVURsquares);
 const DataWordBinding bind_hundreths("hundreths", RIDEREVURhundreths);
 const DataWordBinding bind_negates("negates", RIDEREVURnegates);
 const DataWordBinding bind_abss("abss", RIDEREVURabss);
-const DataWordBinding bind_adds("adds", RIDEREVURadds);
+const DataWordBinding bind_adds("adds", RIDEREVURadds, k_adds);
 const DataWordBinding bind_subs("subs", RIDEREVURsubs);
 const DataWordBinding bind_muls("muls", RIDEREVURmuls);
 const DataWordBinding bind_divs("divs", RIDEREVURdivs);
@@ -182,7 +182,7 @@ const DataWordBinding bind_simpleaddsub("simpleaddsub", RIDEREVURsimpleaddsub);
 const DataWordBinding bind_simplemul("simplemul", RIDEREVURsimplemul);
 const DataWordBinding bind_simpleaddadd("simpleaddadd", RIDEREVURsimpleaddadd);
 const DataWordBinding bind_simplesubs("simplesubs", RIDEREVURsimplesubs);
-const DataWordBinding bind_addv("addv", RIDEREVURaddv);
+const DataWordBinding bind_addv("addv", RIDEREVURaddv, k_addv);
 const DataWordBinding bind_negatev("negatev", RIDEREVURnegatev);
 const DataWordBinding bind_absv("absv", RIDEREVURabsv);
 const DataWordBinding bind_mul8btv("mul8btv", RIDEREVURmul8btv);

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/stacks.h"
+#include "core/word_forms.h"
 #include "core/word_registry.h"
 #include "words/numbers/stack_words.h"
 
@@ -101,6 +102,15 @@ void rotate_slots() {
 
 }  // namespace
 
+// The integer and variable stacks' copy, drop and exchange of their top
+// cells, as forms (core/word_forms.h).
+constexpr CellForm k_ones{CellForm::copy, SlotForm::integer};
+constexpr CellForm k_onev{CellForm::copy, SlotForm::variable};
+constexpr CellForm k_rms{CellForm::drop, SlotForm::integer};
+constexpr CellForm k_rmv{CellForm::drop, SlotForm::variable};
+constexpr CellForm k_switchs{CellForm::exchange, SlotForm::integer};
+constexpr CellForm k_switchv{CellForm::exchange, SlotForm::variable};
+
 void RIDEREVURone() { copy_top_texts(1); }
 void RIDEREVURtwo() { copy_top_texts(2); }
 void RIDEREVURthree() { copy_top_texts(3); }
@@ -113,13 +123,13 @@ void RIDEREVURthreer() { copy_top(rich(), 3); }
 void RIDEREVURfourr() { copy_top(rich(), 4); }
 void RIDEREVURfiver() { copy_top(rich(), 5); }
 void RIDEREVURsixr() { copy_top(rich(), 6); }
-void RIDEREVURones() { copy_top(simple(), 1); }
+void RIDEREVURones() { perform_cell_form(k_ones, simplestkptr); }
 void RIDEREVURtwos() { copy_top(simple(), 2); }
 void RIDEREVURthrees() { copy_top(simple(), 3); }
 void RIDEREVURfours() { copy_top(simple(), 4); }
 void RIDEREVURfives() { copy_top(simple(), 5); }
 void RIDEREVURsixs() { copy_top(simple(), 6); }
-void RIDEREVURonev() { copy_top(vars(), 1); }
+void RIDEREVURonev() { perform_cell_form(k_onev, varstkptr); }
 void RIDEREVURtwov() { copy_top(vars(), 2); }
 void RIDEREVURthreev() { copy_top(vars(), 3); }
 void RIDEREVURfourv() { copy_top(vars(), 4); }
@@ -128,8 +138,8 @@ void RIDEREVURsixv() { copy_top(vars(), 6); }
 
 void RIDEREVURrm() { pop_text(); }
 void RIDEREVURrmr() { drop(rich()); }
-void RIDEREVURrms() { drop(simple()); }
-void RIDEREVURrmv() { drop(vars()); }
+void RIDEREVURrms() { perform_cell_form(k_rms, simplestkptr); }
+void RIDEREVURrmv() { perform_cell_form(k_rmv, varstkptr); }
 // Drops the slot and leaves the text's block allocated.
 void RIDEREVURrmgently() {
   if (morenow < 1) return;
@@ -138,8 +148,8 @@ void RIDEREVURrmgently() {
 
 void RIDEREVURswitch() { exchange_slots(); }
 void RIDEREVURswitchr() { exchange(rich()); }
-void RIDEREVURswitchs() { exchange(simple()); }
-void RIDEREVURswitchv() { exchange(vars()); }
+void RIDEREVURswitchs() { perform_cell_form(k_switchs, simplestkptr); }
+void RIDEREVURswitchv() { perform_cell_form(k_switchv, varstkptr); }
 
 void RIDEREVURangel() { rotate_slots(); }
 void RIDEREVURangelr() { rotate3(rich()); }
@@ -191,13 +201,13 @@ const DataWordBinding bind_threer("threer", RIDEREVURthreer);
 const DataWordBinding bind_fourr("fourr", RIDEREVURfourr);
 const DataWordBinding bind_fiver("fiver", RIDEREVURfiver);
 const DataWordBinding bind_sixr("sixr", RIDEREVURsixr);
-const DataWordBinding bind_ones("ones", RIDEREVURones);
+const DataWordBinding bind_ones("ones", RIDEREVURones, k_ones);
 const DataWordBinding bind_twos("twos", RIDEREVURtwos);
 const DataWordBinding bind_threes("threes", RIDEREVURthrees);
 const DataWordBinding bind_fours("fours", RIDEREVURfours);
 const DataWordBinding bind_fives("fives", RIDEREVURfives);
 const DataWordBinding bind_sixs("sixs", RIDEREVURsixs);
-const DataWordBinding bind_onev("onev", RIDEREVURonev);
+const DataWordBinding bind_onev("onev", RIDEREVURonev, k_onev);
 const DataWordBinding bind_twov("twov", RIDEREVURtwov);
 const DataWordBinding bind_threev("threev", RIDEREVURthreev);
 const DataWordBinding bind_fourv("fourv", RIDEREVURfourv);
@@ -205,13 +215,13 @@ const DataWordBinding bind_fivev("fivev", RIDEREVURfivev);
 const DataWordBinding bind_sixv("sixv", RIDEREVURsixv);
 const DataWordBinding bind_rm("rm", RIDEREVURrm);
 const DataWordBinding bind_rmr("rmr", RIDEREVURrmr);
-const DataWordBinding bind_rms("rms", RIDEREVURrms);
-const DataWordBinding bind_rmv("rmv", RIDEREVURrmv);  // also `v>>` and `&&`
+const DataWordBinding bind_rms("rms", RIDEREVURrms, k_rms);
+const DataWordBinding bind_rmv("rmv", RIDEREVURrmv, k_rmv);  // also `v>>` and `&&`
 const DataWordBinding bind_rmgently("rmgently", RIDEREVURrmgently);
 const DataWordBinding bind_switch("switch", RIDEREVURswitch);
 const DataWordBinding bind_switchr("switchr", RIDEREVURswitchr);
-const DataWordBinding bind_switchs("switchs", RIDEREVURswitchs);
-const DataWordBinding bind_switchv("switchv", RIDEREVURswitchv);
+const DataWordBinding bind_switchs("switchs", RIDEREVURswitchs, k_switchs);
+const DataWordBinding bind_switchv("switchv", RIDEREVURswitchv, k_switchv);
 const DataWordBinding bind_angel("angel", RIDEREVURangel);
 const DataWordBinding bind_angelr("angelr", RIDEREVURangelr);
 const DataWordBinding bind_angels("angels", RIDEREVURangels);
