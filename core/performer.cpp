@@ -202,6 +202,8 @@ enum class Op : uint8_t {
   step_v,        // the same for v1..v11
   cell_n,        // a data word that copies, exchanges, adds or drops integer cells: here
   cell_v,        // the same on the variable stack
+  arith,         // a data word that computes on two number texts: performed here
+  drop_text,     // rm: performed here
   defined,       // cell 1 of a definition: its body, performed one level deeper
   jump,          // lovers_jump
   next,          // lovers_next
@@ -347,6 +349,11 @@ void decode(Code& c) {
         d.op = works_on_data_only(d.fn) ? Op::data_word : Op::builtin;
         const WordForm form = form_of(d.fn);
         const SlotForm& f = form.slot;
+        if (form.arithmetic != Arithmetic::none) {
+          d.op = Op::arith;
+          d.a = static_cast<int32_t>(form.arithmetic);
+        }
+        if (form.drops_text) d.op = Op::drop_text;
         if (form.cell.what != CellForm::none) {
           d.op = form.cell.stack == SlotForm::integer ? Op::cell_n : Op::cell_v;
           d.a = form.cell.what;
@@ -726,6 +733,17 @@ void perform_body(Code* c) {
           lower_frame();
           goto end_level;  // reset by the overflow
         }
+        ++ip;
+        goto dispatch;
+      case Op::arith:
+        // As the call would; the frame it would raise is not looked at.
+        if (!room_for_cell()) goto end_level;
+        if (!perform_arithmetic(static_cast<Arithmetic>(d.a))) goto end_level;  // reset
+        ++ip;
+        goto dispatch;
+      case Op::drop_text:
+        if (!room_for_cell()) goto end_level;
+        pop_text();
         ++ip;
         goto dispatch;
       case Op::builtin: {

@@ -1,13 +1,15 @@
 // Words as data, for the performer to perform itself in compiled code: the
 // number slots' reads and steps (n1..n11 and v1..v11 push slot k of the
 // integer or variable stack to the main stack, the incn/decn/incv/decv words
-// step it), the integer comparisons, and the copy, exchange, sum and drop of
-// the integer and variable stacks' top cells. The words' procedures perform their
+// step it), the integer comparisons and arithmetic on number texts, the
+// copy, exchange, sum and drop of the integer and variable stacks' top cells,
+// and the drop of the top text. The words' procedures perform their
 // form, so that both roads do one thing.
 #pragma once
 
 #include <cstdint>
 
+#include "core/int32_arith.h"
 #include "core/stacks.h"
 
 struct SlotForm {
@@ -123,9 +125,43 @@ inline bool perform_cell_form(CellForm f, int& ptr) {
   return true;
 }
 
-// What a data word is bound with for the performer to perform itself.
+// The integer words on two number texts ( a b -- c ): add, sub, mul, div,
+// mod, the result written over a's text.
+enum class Arithmetic : uint8_t { none, add, sub, mul, div, mod };
+
+inline int32_t compute_ints(Arithmetic op, int32_t a, int32_t b) {
+  namespace A = int32_arith;
+  switch (op) {
+    case Arithmetic::add:
+      return A::add(a, b);
+    case Arithmetic::sub:
+      return A::sub(a, b);
+    case Arithmetic::mul:
+      return A::mul(a, b);
+    case Arithmetic::div:
+      return A::div(a, b);
+    case Arithmetic::mod:
+      return A::mod(a, b);
+    case Arithmetic::none:
+      break;
+  }
+  return 0;
+}
+
+// Nothing when the main stack holds fewer than two texts. False when the
+// result could not be pushed (the overflow answered and the reset).
+inline bool perform_arithmetic(Arithmetic op) {
+  if (morenow < 2) return true;
+  const int32_t b = fromstk();
+  return replace_top_number(compute_ints(op, top_number(), b));
+}
+
+// What a data word is bound with for the performer to perform itself; `rm`
+// (the top text dropped and freed) is one too.
 struct WordForm {
   SlotForm slot;
   Comparison comparison = Comparison::none;
   CellForm cell;
+  Arithmetic arithmetic = Arithmetic::none;
+  bool drops_text = false;
 };

@@ -45,6 +45,16 @@ DataWordBinding::DataWordBinding(const char* name, WordProc proc, const CellForm
   forms()[proc].cell = form;
 }
 
+DataWordBinding::DataWordBinding(const char* name, WordProc proc, Arithmetic arithmetic)
+    : DataWordBinding(name, proc) {
+  forms()[proc].arithmetic = arithmetic;
+}
+
+DataWordBinding::DataWordBinding(const char* name, WordProc proc, DropsText)
+    : DataWordBinding(name, proc) {
+  forms()[proc].drops_text = true;
+}
+
 bool works_on_data_only(WordProc proc) { return data_only().count(proc) != 0; }
 
 WordForm form_of(WordProc proc) {

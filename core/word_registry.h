@@ -25,14 +25,19 @@ struct WordBinding {
 // never reads or writes the return stack or performingaddress and performs
 // no other word (its only road out is the reset of an error). The performer
 // calls such a word without pushing and popping its return cell.
-// A slot read or step, an integer comparison and a cell copy, exchange, sum
-// or drop also give their form, which the performer performs itself (the
+// A slot read or step, an integer comparison or computation on number
+// texts, a cell copy, exchange, sum or drop and the drop of a text also give
+// their form, which the performer performs itself (the
 // word's procedure performs the same form).
 struct DataWordBinding : WordBinding {
   DataWordBinding(const char* name, WordProc proc);
   DataWordBinding(const char* name, WordProc proc, const SlotForm& form);
   DataWordBinding(const char* name, WordProc proc, Comparison comparison);
   DataWordBinding(const char* name, WordProc proc, const CellForm& form);
+  DataWordBinding(const char* name, WordProc proc, Arithmetic arithmetic);
+  // `rm`: the performer drops and frees the top text itself.
+  struct DropsText {};
+  DataWordBinding(const char* name, WordProc proc, DropsText);
 };
 
 // True when proc was bound by a DataWordBinding.

@@ -84,7 +84,7 @@ def excepted(table, rel, include):
 # What a file of words on the data stacks alone may include and may not name.
 DATA_WORD_INCLUDES = {"core/stacks.h", "core/text.h", "core/word_registry.h", "core/word_forms.h",
                       "core/address_space.h", "words/numbers/cell_stacks.h",
-                      "words/numbers/int32_arith.h", "words/numbers/stack_words.h"}
+                      "core/int32_arith.h", "words/numbers/stack_words.h"}
 DATA_WORD_FORBIDDEN = re.compile(
     r"\b(returnstack|returnstackptr|performingaddress|performwarp|perform_from_main_loop|"
     r"minichichi|keldovan_performer|tantra14)\b")

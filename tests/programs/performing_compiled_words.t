@@ -299,3 +299,42 @@ after2
  
 1   
 2147483647
+
+=== arithmetic on number texts and rm inside words: every operation at its edges, too few texts, texts that are no numbers or long, and the blocks of the texts after it
+--- stdin
+//sublime ar 7 3 add pop 7 3 sub pop 7 3 mul pop 7 0 div pop -7 2 div pop -2147483648 -1 div pop 7 0 mod pop -7 3 mod pop 2147483647 1 add pop super|
+ar
+//sublime plus5 5 add super|
+plus5 simplestk
+:abcdefghijklmnopqrstuvwxyz 3 plus5 pop pop
+12345678901234567 plus5 pop
+:abc plus5 pop 12x :9 plus5 pop
+//sublime drop3 rm rm rm super|
+:a :b drop3 simplestk
+//sublime blk 3 4 add 0 getmem 4 add mem> stktovar rm rm super|
+blk 3 4 rm rm 7 0 getmem 4 add mem> stktovar rm rm vartostk vartostk intequal pop
+//sublime many 3000 for// 1 2 add |next super|
+many
+:after pop
+--- stdout
+HI 10
+4
+21
+7
+-3
+-2147483648
+0
+-1
+-2147483648
+ 
+ 
+8
+abcdefghijklmnopqrstuvwxyz
+1567312780
+5
+14
+ 
+ 
+y
+    STACK OVERFLOW, PLEASE CHECK THE PROGRAM.  
+after

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "words/numbers/int32_arith.h"
+#include "core/int32_arith.h"
 
 using int32_arith::from_double;
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "words/numbers/int32_arith.h"
+#include "core/int32_arith.h"
 
 namespace A = int32_arith;
 

@@ -5,9 +5,9 @@
 #include <limits>
 #include <string>
 
+#include "core/int32_arith.h"
 #include "core/stacks.h"
 #include "core/text.h"
-#include "words/numbers/int32_arith.h"
 #include "words/numbers/rich_words.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/int32_arith.h"
 #include "core/stacks.h"
 #include "core/text.h"
 #include "core/word_forms.h"
 #include "core/word_registry.h"
-#include "words/numbers/int32_arith.h"
 
 namespace A = int32_arith;
 
@@ -190,21 +190,11 @@ void RIDEREVURheal() {
   one_number([](int32_t n) { return n; });
 }
 
-void RIDEREVURadd() {
-  two_numbers([](int32_t a, int32_t b) { return A::add(a, b); });
-}
-void RIDEREVURsub() {
-  two_numbers([](int32_t a, int32_t b) { return A::sub(a, b); });
-}
-void RIDEREVURmul() {
-  two_numbers([](int32_t a, int32_t b) { return A::mul(a, b); });
-}
-void RIDEREVURdiv() {
-  two_numbers([](int32_t a, int32_t b) { return A::div(a, b); });
-}
-void RIDEREVURmod() {
-  two_numbers([](int32_t a, int32_t b) { return A::mod(a, b); });
-}
+void RIDEREVURadd() { perform_arithmetic(Arithmetic::add); }
+void RIDEREVURsub() { perform_arithmetic(Arithmetic::sub); }
+void RIDEREVURmul() { perform_arithmetic(Arithmetic::mul); }
+void RIDEREVURdiv() { perform_arithmetic(Arithmetic::div); }
+void RIDEREVURmod() { perform_arithmetic(Arithmetic::mod); }
 void RIDEREVURinc4th() {
   two_numbers([](int32_t a, int32_t b) { return A::add(a, A::mul(4, b)); });
 }
@@ -366,11 +356,11 @@ const DataWordBinding bind_hundreth("hundreth", RIDEREVURhundreth);
 const DataWordBinding bind_abs("abs", RIDEREVURabs);
 const DataWordBinding bind_negate("negate", RIDEREVURnegate);  // also `sg`
 const DataWordBinding bind_heal("heal", RIDEREVURheal);
-const DataWordBinding bind_add("add", RIDEREVURadd);
-const DataWordBinding bind_sub("sub", RIDEREVURsub);
-const DataWordBinding bind_mul("mul", RIDEREVURmul);
-const DataWordBinding bind_div("div", RIDEREVURdiv);
-const DataWordBinding bind_mod("mod", RIDEREVURmod);
+const DataWordBinding bind_add("add", RIDEREVURadd, Arithmetic::add);
+const DataWordBinding bind_sub("sub", RIDEREVURsub, Arithmetic::sub);
+const DataWordBinding bind_mul("mul", RIDEREVURmul, Arithmetic::mul);
+const DataWordBinding bind_div("div", RIDEREVURdiv, Arithmetic::div);
+const DataWordBinding bind_mod("mod", RIDEREVURmod, Arithmetic::mod);
 const DataWordBinding bind_inc4th("inc4th", RIDEREVURinc4th);
 const DataWordBinding bind_bitsleft("bitsleft", RIDEREVURbitsleft);
 const DataWordBinding bind_bitsright("bitsright", RIDEREVURbitsright);

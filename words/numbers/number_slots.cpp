@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
+#include "core/int32_arith.h"
 #include "core/stacks.h"
 #include "core/text.h"
 #include "core/word_forms.h"
 #include "core/word_registry.h"
 #include "words/numbers/cell_stacks.h"
-#include "words/numbers/int32_arith.h"
 
 namespace A = int32_arith;
 

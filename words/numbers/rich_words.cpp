@@ -8,10 +8,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/int32_arith.h"
 #include "core/stacks.h"
 #include "core/text.h"
 #include "core/word_registry.h"
-#include "words/numbers/int32_arith.h"
 
 namespace rich_math {
 

@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/int32_arith.h"
 #include "core/stacks.h"
 #include "core/word_forms.h"
 #include "core/word_registry.h"
 #include "words/numbers/cell_stacks.h"
-#include "words/numbers/int32_arith.h"
 
 namespace A = int32_arith;
 

@@ -213,7 +213,7 @@ const DataWordBinding bind_threev("threev", RIDEREVURthreev);
 const DataWordBinding bind_fourv("fourv", RIDEREVURfourv);
 const DataWordBinding bind_fivev("fivev", RIDEREVURfivev);
 const DataWordBinding bind_sixv("sixv", RIDEREVURsixv);
-const DataWordBinding bind_rm("rm", RIDEREVURrm);
+const DataWordBinding bind_rm("rm", RIDEREVURrm, DataWordBinding::DropsText{});
 const DataWordBinding bind_rmr("rmr", RIDEREVURrmr);
 const DataWordBinding bind_rms("rms", RIDEREVURrms, k_rms);
 const DataWordBinding bind_rmv("rmv", RIDEREVURrmv, k_rmv);  // also `v>>` and `&&`

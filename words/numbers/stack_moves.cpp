@@ -15,11 +15,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/int32_arith.h"
 #include "core/stacks.h"
 #include "core/text.h"
 #include "core/word_registry.h"
 #include "core/work_texts.h"
-#include "words/numbers/int32_arith.h"
 #include "words/numbers/stack_words.h"
 
 // A rich number as an integer: truncated, with -2147483648 outside the range.

@@ -13,9 +13,9 @@
 // word pushes nothing.
 #include <cstdint>
 
+#include "core/int32_arith.h"
 #include "core/stacks.h"
 #include "core/word_registry.h"
-#include "words/numbers/int32_arith.h"
 #include "words/numbers/stack_words.h"
 #include "words/texts/memory_rules.h"
 

@@ -8,9 +8,9 @@
 #include <cstdlib>
 
 #include "core/console.h"
+#include "core/int32_arith.h"
 #include "core/stacks.h"
 #include "core/word_registry.h"
-#include "words/numbers/int32_arith.h"
 #include "words/texts/array_cells.h"
 #include "words/texts/memory_file_words.h"
 

@@ -10,10 +10,10 @@
 // the reset emptied the variable stack, so the frame is not released again.
 #include <cstdint>
 
+#include "core/int32_arith.h"
 #include "core/performer.h"
 #include "core/stacks.h"
 #include "core/word_registry.h"
-#include "words/numbers/int32_arith.h"
 #include "words/texts/array_cells.h"
 #include "words/texts/matrix_frame.h"
 #include "words/texts/memory_file_words.h"
