@@ -120,9 +120,11 @@ int32_t slot_long_number(const Text* t) {
     const unsigned drop = 8 * (8 - digits);
     x <<= drop;  // the digits to the top bytes, zero bytes before them
     const uint64_t lanes = ~0ull << drop;
-    const uint64_t zeros = 0x3030303030303030ull & lanes;
-    if ((x & 0xF0F0F0F0F0F0F0F0ull & lanes) == zeros &&
-        ((x + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull & lanes) == zeros) {
+    // A byte b is a digit when b and b + 6 both have 3 as their high
+    // nibble: the high nibble of b & (b + 6) is 3 then and only then (a
+    // carry out of a byte of 0xFA or more can only make the next byte fail).
+    if (((x & (x + 0x0606060606060606ull)) & 0xF0F0F0F0F0F0F0F0ull & lanes) ==
+        (0x3030303030303030ull & lanes)) {
       x &= 0x0F0F0F0F0F0F0F0Full;
       x = (x * 2561u) >> 8;
       x = ((x & 0x00FF00FF00FF00FFull) * 6553601u) >> 16;
