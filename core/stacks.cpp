@@ -83,6 +83,22 @@ auto truth_char(bool yes) {
 
 // A number text of two characters or more (see put_number): up to eight
 // digits made at once.
+#if !TARNEL88_POISON_ARENA
+namespace {
+// The last number text of at most eight characters that was made, by its
+// characters: the integer rule gives a value from the length and the
+// characters alone, so a text with the same ones is not read again.
+struct LastNumber {
+  uint64_t chars = 0;  // the characters, lowest byte first, zero past the length
+  uint32_t len = 0;
+  int32_t value = 0;
+};
+LastNumber g_last_number;
+
+inline uint64_t char_mask(unsigned len) { return len >= 8 ? ~0ull : (1ull << (8 * len)) - 1; }
+}  // namespace
+#endif
+
 void stacks_detail::put_long_number(uint8_t* t, int32_t n, int len) {
   t[0] = static_cast<uint8_t>(len);
 #if !TARNEL88_POISON_ARENA
@@ -100,6 +116,10 @@ void stacks_detail::put_long_number(uint8_t* t, int32_t n, int len) {
     std::memcpy(t + 1 + neg, &x, 8);
     t[len + 1] = 0;
     t[len + 2] = 0;
+    if (len <= 8) {
+      const uint64_t chars = neg ? '-' | x << 8 : x;
+      g_last_number = {chars, static_cast<uint32_t>(len), n};
+    }
     return;
   }
 #endif
@@ -108,10 +128,17 @@ void stacks_detail::put_long_number(uint8_t* t, int32_t n, int len) {
   t[len + 2] = 0;
 }
 
-// A text of two characters or more (see slot_number): a sign and up to
-// eight digits read at once when every character is a digit.
+// A text of two characters or more (see slot_number): the value of the last
+// number text made when it has the same characters, otherwise a sign and up
+// to eight digits read at once when every character is a digit.
 int32_t slot_long_number(const Text* t) {
 #if !TARNEL88_POISON_ARENA
+  if (t[0] <= 8) {
+    uint64_t chars;
+    std::memcpy(&chars, t + 1, 8);
+    if (t[0] == g_last_number.len && ((chars ^ g_last_number.chars) & char_mask(t[0])) == 0)
+      return g_last_number.value;
+  }
   const unsigned neg = t[1] == '-';
   const unsigned digits = t[0] - neg;
   if (digits - 1u < 8u) {

@@ -145,3 +145,41 @@ TEST_F(IntegerWordsStack, MainStackNumberTextsMatchTheWritingAndReadingRules) {
   }
   EXPECT_EQ(morenow, 0);
 }
+
+// A text read right after a number text was made: the same characters give
+// that number's value, any other length or character its own.
+TEST_F(IntegerWordsStack, ReadingAfterMakingANumberGivesEachTextItsOwnValue) {
+  const struct {
+    int32_t made;
+    const char* read;
+  } cases[] = {
+      {12, "12"},
+      {12, "13"},
+      {12, "12x"},
+      {12, "1"},
+      {-12, "-12"},
+      {-12, "12"},
+      {-12, "-1"},
+      {1234567, "1234567"},
+      {1234567, "1234568"},
+      {1234567, "234567"},
+      {-1234567, "-1234567"},
+      {-1234567, "-12345678"},
+      {12345678, "12345678"},
+      {12345678, "12345679"},
+      {12345678, "123456789"},
+      {99, "9 "},
+      {10, "1-"},
+      {10, "+10"},
+      {10, "010"},
+      {-10, "--10"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(tostk(c.made));
+    ASSERT_TRUE(produce2mainstk(c.read));
+    Text copy[256];
+    std::memcpy(copy, top(), static_cast<size_t>(top()[0]) + 1);
+    EXPECT_EQ(fromstk(), tolongint(copy)) << c.made << " then \"" << c.read << '"';
+    EXPECT_EQ(fromstk(), c.made);
+  }
+}
