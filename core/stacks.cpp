@@ -87,7 +87,8 @@ auto truth_char(bool yes) {
 namespace {
 // The last number text of at most eight characters that was made, by its
 // characters: the integer rule gives a value from the length and the
-// characters alone, so a text with the same ones is not read again.
+// characters alone, so a text with the same ones is not read again, and the
+// same number made again takes the same characters.
 struct LastNumber {
   uint64_t chars = 0;  // the characters, lowest byte first, zero past the length
   uint32_t len = 0;
@@ -105,6 +106,13 @@ void stacks_detail::put_long_number(uint8_t* t, int32_t n, int len) {
   const uint32_t v = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
   if (v < 100000000u) {
     const int neg = n < 0;
+    if (n == g_last_number.value && static_cast<uint32_t>(len) == g_last_number.len) {
+      // The same number as the last one made: its characters again.
+      std::memcpy(t + 1, &g_last_number.chars, 8);
+      t[len + 1] = 0;
+      t[len + 2] = 0;
+      return;
+    }
     // Eight decimal digits, the most significant in the lowest byte.
     uint64_t x = (v / 10000u) | static_cast<uint64_t>(v % 10000u) << 32;
     uint64_t q = ((x * 10486u) >> 20) & 0x0000007F0000007Full;  // / 100 in each half
