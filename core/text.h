@@ -52,9 +52,14 @@ inline constexpr char DIGIT_PAIRS[201] =
 inline int int_length(int32_t n) {
   static constexpr uint32_t POW10[10] = {1,      10,      100,      1000,      10000,
                                          100000, 1000000, 10000000, 100000000, 1000000000};
-  const uint32_t v = (n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n)) | 1u;
+  if (n >= 0) {
+    const uint32_t v = static_cast<uint32_t>(n) | 1u;
+    const int t = ((32 - __builtin_clz(v)) * 1233) >> 12;
+    return t + (v >= POW10[t]);
+  }
+  const uint32_t v = 0u - static_cast<uint32_t>(n);
   const int t = ((32 - __builtin_clz(v)) * 1233) >> 12;
-  return (n < 0) + t + (v >= POW10[t]);
+  return 1 + t + (v >= POW10[t]);
 }
 // Writes n's "%d" form, int_length(n) characters, into out: from its end,
 // two digits at a time, straight where they belong.
