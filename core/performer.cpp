@@ -191,31 +191,33 @@ namespace {
 // from the return stack, and any cell whose check failed when it was decoded
 // (it is checked again each time, exactly as the cell would be).
 enum class Op : uint8_t {
-  finish,        // the end marker
-  recheck,       // no record to enter when decoded: checked again at run time
-  routine,       // any other record: call its routine through the table
-  builtin,       // a built-in's entry: its procedure, called as the entry would
-  data_word,     // the same for a word that works on the data stacks alone
-  read_n,        // a data word that reads a number slot n1..n11: performed here
-  read_v,        // the same for v1..v11
-  step_n,        // a data word that steps a number slot n1..n11: performed here
-  step_v,        // the same for v1..v11
-  cell_n,        // a data word that copies, exchanges, adds or drops integer cells: here
-  cell_v,        // the same on the variable stack
-  arith,         // a data word that computes on two number texts: performed here
-  drop_text,     // rm: performed here
-  defined,       // cell 1 of a definition: its body, performed one level deeper
-  jump,          // lovers_jump
-  next,          // lovers_next
-  next_for2,     // lovers_next whose target is a lovers_for2 cell: both in one step
-  truth,         // lovers_maybe, lovers_onwards
-  for2,          // lovers_for2
-  literal,       // lovers_number, lovers_string
-  literal_test,  // a literal, an integer comparison and a test: as one step when it can
-  simple,        // lovers_simple_num
-  var,           // lovers_var_num
-  rich,          // lovers_rich_num
-  beyond,        // one past the block's last cell: performing goes on elsewhere
+  finish,          // the end marker
+  recheck,         // no record to enter when decoded: checked again at run time
+  routine,         // any other record: call its routine through the table
+  builtin,         // a built-in's entry: its procedure, called as the entry would
+  data_word,       // the same for a word that works on the data stacks alone
+  read_n,          // a data word that reads a number slot n1..n11: performed here
+  read_v,          // the same for v1..v11
+  step_n,          // a data word that steps a number slot n1..n11: performed here
+  step_v,          // the same for v1..v11
+  cell_n,          // a data word that copies, exchanges, adds or drops integer cells: here
+  cell_v,          // the same on the variable stack
+  arith,           // a data word that computes on two number texts: performed here
+  drop_text,       // rm: performed here
+  read_compute_n,  // a slot read n1..n11 and a word on two number texts: as one step when it can
+  read_compute_v,  // the same for v1..v11
+  defined,         // cell 1 of a definition: its body, performed one level deeper
+  jump,            // lovers_jump
+  next,            // lovers_next
+  next_for2,       // lovers_next whose target is a lovers_for2 cell: both in one step
+  truth,           // lovers_maybe, lovers_onwards
+  for2,            // lovers_for2
+  literal,         // lovers_number, lovers_string
+  literal_test,    // a literal, an integer comparison and a test: as one step when it can
+  simple,          // lovers_simple_num
+  var,             // lovers_var_num
+  rich,            // lovers_rich_num
+  beyond,          // one past the block's last cell: performing goes on elsewhere
 };
 
 struct Code;
@@ -383,6 +385,24 @@ void decode(Code& c) {
       d.a = test.a;
       d.b = test.b;
     }
+  // A slot read followed by an integer word on two texts (`n1 n2 add`,
+  // `v1 v2 intgreater`): the word, in the read's cell's rid (1 arithmetic,
+  // 2 comparison) and b, for the one step.
+  for (size_t i = 0; i + 1 < n; ++i) {
+    Cell& d = c.cells[i];
+    if (d.op != Op::read_n && d.op != Op::read_v) continue;
+    const Cell& w = c.cells[i + 1];
+    if (w.op == Op::arith) {
+      d.rid = 1;
+      d.b = w.a;
+    } else if (w.op == Op::data_word && form_of(w.fn).comparison != Comparison::none) {
+      d.rid = 2;
+      d.b = static_cast<int32_t>(form_of(w.fn).comparison);
+    } else {
+      continue;
+    }
+    d.op = d.op == Op::read_n ? Op::read_compute_n : Op::read_compute_v;
+  }
   // A literal compared with the text under it and tested at once
   // (`n1 2 intlessthan maybe//`): the literal's value and the comparison
   // kept in the literal's cell (x, rid), for the one step.
@@ -696,6 +716,36 @@ void perform_body(Code* c) {
         lower_frame();
         ++ip;
         goto dispatch;
+      case Op::read_compute_n:
+      case Op::read_compute_v: {
+        if (!room_for_cell()) goto end_level;
+        const int m = morenow;
+        if (m >= 1 && m <= STRSTK_SLOTS - 2 && mem::short_slot_free()) {
+          // What the two cells do: the read's text is taken and freed again
+          // by the word (the same slot, the same free list, no chunk made),
+          // and the word's result goes over the text under it as the word
+          // writes it. The slot above the top is left empty, as the pop
+          // leaves it; no stack pointer but the main stack's moves.
+          const int32_t v =
+              slot_value(d.op == Op::read_compute_n ? SlotForm::integer : SlotForm::variable, d.a,
+                         simplestkptr + 11);
+          strstk[m + 1] = 0;
+          const bool pushed =
+              d.rid == 1
+                  ? replace_top_number(compute_ints(static_cast<Arithmetic>(d.b), top_number(), v))
+                  : replace_top_truth(compare_ints(static_cast<Comparison>(d.b), top_number(), v));
+          if (!pushed) goto end_level;  // reset by the overflow
+          ip += 2;
+          goto dispatch;
+        }
+        // Otherwise the read alone, and the word as it comes.
+        const bool read = d.op == Op::read_compute_n
+                              ? perform_slot_cell<SlotForm::read, SlotForm::integer>(d)
+                              : perform_slot_cell<SlotForm::read, SlotForm::variable>(d);
+        if (!read) goto end_level;
+        ++ip;
+        goto dispatch;
+      }
       case Op::read_n:
         if (!perform_slot_cell<SlotForm::read, SlotForm::integer>(d)) goto end_level;
         ++ip;

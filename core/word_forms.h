@@ -26,14 +26,22 @@ struct SlotForm {
 // the slot's value as a number text, "0" when the stack holds fewer than k
 // cells; a step does nothing then. False only when the push overflowed the
 // main stack (answered and reset).
+// The value a read of slot k gives: 0 below the bottom.
+inline int32_t slot_value(SlotForm::Stack stack, int k, int simple_top) {
+  const bool on_integers = stack == SlotForm::integer;
+  const int32_t* const cells = on_integers ? simplestk : varstk;
+  const int ptr = on_integers ? simple_top : varstkptr;
+  const int capacity = on_integers ? SIMPLESTK_SLOTS : VARSTK_SLOTS;
+  return ptr >= 0 && ptr < capacity && ptr >= k ? cells[ptr - (k - 1)] : 0;
+}
+
 inline bool perform_slot_form(const SlotForm& f, int simple_top) {
+  if (f.what == SlotForm::read) return tostk(slot_value(f.stack, f.k, simple_top));
   const bool on_integers = f.stack == SlotForm::integer;
   int32_t* const cells = on_integers ? simplestk : varstk;
   const int ptr = on_integers ? simple_top : varstkptr;
   const int capacity = on_integers ? SIMPLESTK_SLOTS : VARSTK_SLOTS;
-  const bool holds = ptr >= 0 && ptr < capacity && ptr >= f.k;
-  if (f.what == SlotForm::read) return tostk(holds ? cells[ptr - (f.k - 1)] : 0);
-  if (holds) {
+  if (ptr >= 0 && ptr < capacity && ptr >= f.k) {
     int32_t& c = cells[ptr - (f.k - 1)];
     c = static_cast<int32_t>(static_cast<uint32_t>(c) + static_cast<uint32_t>(f.by));
   }

@@ -338,3 +338,48 @@ abcdefghijklmnopqrstuvwxyz
 y
     STACK OVERFLOW, PLEASE CHECK THE PROGRAM.  
 after
+
+=== a slot read and an integer word on two texts inside words: every operation, slots below the bottom, texts that are no numbers or long, the blocks of the texts after it, and the main stack filled
+--- stdin
+//sublime rc n1 n2 add n3 sub n1 mul n2 div n3 mod super|
+rc simplestk
+//sublime loopc 3 for// n1 n1 add n1 mul n1 intlessthan maybe// :lt pop |or| :ge pop |on |next super|
+:9 loopc
+^5 ^2 //sublime vc v1 v2 sub pop v1 v2 div pop v2 v1 mod pop v1 v2 intgreater maybe// :gt pop |on v3 v1 intequal maybe// :eq pop |on super| vc
+//sublime ve v1 add super|
+ve simplestk
+:abcdefghijklmnopqrstuvwxyz ve pop pop
+12345678901234567 ve pop
+:x ve pop
+//sublime vcmp v1 intltorequal super|
+^7 3 vcmp pop 9 vcmp pop :abc vcmp pop
+//sublime vblk 3 v1 add 0 getmem 4 add mem> stktovar rm rm super|
+^4 vblk 3 4 rm rm 7 0 getmem 4 add mem> stktovar rm rm vartostk vartostk intequal pop
+//sublime big ^2147483647 1 v1 add pop -2147483648 v1 sub pop super|
+big
+//sublime fillup 3000 for// 1 n1 add |next super|
+fillup
+:after pop
+--- stdout
+HI  
+ 
+ge
+ge
+ge
+-3
+0
+1
+ 
+ 
+2
+11
+1567312777
+2
+y
+n
+y
+y
+-2147483648
+1
+    STACK OVERFLOW, PLEASE CHECK THE PROGRAM.  
+after
