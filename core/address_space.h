@@ -140,8 +140,8 @@ inline uint32_t take_short(uint32_t size, Kind kind) {
   return alloc_unzeroed(size, kind);
 }
 
-// True when a short block can be taken without a fresh chunk.
-inline bool short_slot_free() { return detail::g_free[0].count != 0; }
+// True when n short blocks can be taken without a fresh chunk.
+inline bool short_slots_free(uint32_t n = 1) { return detail::g_free[0].count >= n; }
 
 // The record of a live short text that starts at addr, or nullptr.
 inline Block* short_text_block(uint32_t addr) {

@@ -206,6 +206,8 @@ enum class Op : uint8_t {
   drop_text,       // rm: performed here
   read_compute_n,  // a slot read n1..n11 and a word on two number texts: as one step when it can
   read_compute_v,  // the same for v1..v11
+  read_test_n,     // a slot read n1..n11 compared with a literal and tested: one step when it can
+  read_test_v,     // the same for v1..v11
   defined,         // cell 1 of a definition: its body, performed one level deeper
   jump,            // lovers_jump
   next,            // lovers_next
@@ -422,6 +424,14 @@ void decode(Code& c) {
     d.x = tolongint(lit);
     d.rid = static_cast<int32_t>(k);
   }
+  // A slot read before such a literal (`v1 2 intlessthan maybe//`): the
+  // slot's value compared with the literal's and tested, all in one step.
+  for (size_t i = 0; i + 1 < n; ++i) {
+    Cell& d = c.cells[i];
+    if (c.cells[i + 1].op != Op::literal_test) continue;
+    if (d.op == Op::read_n) d.op = Op::read_test_n;
+    if (d.op == Op::read_v) d.op = Op::read_test_v;
+  }
   c.decoded = true;
 }
 
@@ -632,7 +642,7 @@ void perform_body(Code* c) {
         const int rp = returnstackptr;
         if (!room_for_cell(rp, simplestkptr)) goto end_level;
         const int m = morenow;
-        if (m >= 1 && m <= STRSTK_SLOTS - 2 && mem::short_slot_free() &&
+        if (m >= 1 && m <= STRSTK_SLOTS - 2 && mem::short_slots_free() &&
             mem::short_text_block(strstk[m])) {
           // What the three cells do when the text under the literal is a
           // short text: the literal's text is taken and freed again by the
@@ -716,11 +726,39 @@ void perform_body(Code* c) {
         lower_frame();
         ++ip;
         goto dispatch;
+      case Op::read_test_n:
+      case Op::read_test_v: {
+        if (!room_for_cell()) goto end_level;
+        const int m = morenow;
+        if (m >= 0 && m <= STRSTK_SLOTS - 3 && mem::short_slots_free(2)) {
+          // What the cells do: the read's text and the literal's are taken
+          // (the free slots on top), the literal's is freed by the
+          // comparison, whose truth goes over the read's text, and the test
+          // frees that: the same free slots as before, the two slots above
+          // the top empty, as the pops leave them.
+          const Cell* lit = ip + 1;
+          const Cell& test = lit[2 + lit->a + 1];
+          const int32_t v =
+              slot_value(d.op == Op::read_test_n ? SlotForm::integer : SlotForm::variable, d.a,
+                         simplestkptr + 11);
+          const bool yes = compare_ints(static_cast<Comparison>(lit->rid), v, lit->x);
+          strstk[m + 1] = 0;
+          strstk[m + 2] = 0;
+          ip = base + (yes ? test.b : test.a);
+          goto dispatch;
+        }
+        const bool read = d.op == Op::read_test_n
+                              ? perform_slot_cell<SlotForm::read, SlotForm::integer>(d)
+                              : perform_slot_cell<SlotForm::read, SlotForm::variable>(d);
+        if (!read) goto end_level;
+        ++ip;
+        goto dispatch;
+      }
       case Op::read_compute_n:
       case Op::read_compute_v: {
         if (!room_for_cell()) goto end_level;
         const int m = morenow;
-        if (m >= 1 && m <= STRSTK_SLOTS - 2 && mem::short_slot_free()) {
+        if (m >= 1 && m <= STRSTK_SLOTS - 2 && mem::short_slots_free()) {
           // What the two cells do: the read's text is taken and freed again
           // by the word (the same slot, the same free list, no chunk made),
           // and the word's result goes over the text under it as the word

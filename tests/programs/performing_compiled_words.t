@@ -383,3 +383,49 @@ y
 1
     STACK OVERFLOW, PLEASE CHECK THE PROGRAM.  
 after
+
+=== a slot read compared with a literal and tested inside words: every comparison road, slots below the bottom, a literal that is no number, Fibonacci, and the main stack one and two texts short of full
+--- stdin
+//sublime rt v1 2 intlessthan maybe// :lt pop |or| :ge pop |on super|
+^1 rt ^2 rt ^-2147483648 rt rmv rmv rmv rt
+//sublime rt2 n1 3 intequal maybe// :eq pop |or| :ne pop |on n1 3 intgtorequal maybe// :ge pop |on v2 :x intequal maybe// :zero pop |on super|
+//sublime each 5 for// rt2 |next super|
+each
+^0 ^9 rt2 simplestk
+//sublime fib # 2 intlessthan maybe// |or| onev decv1 fib switchv decv1 decv1 fib addv |on super|
+^20 fib # pop ^0 fib # pop ^1 fib # pop
+//sublime fillto for// 1 |next super|
+2222 fillto ^1 rt
+:after2 pop
+2223 fillto ^1 rt
+:after3 pop
+2221 fillto ^1 rt
+:after1 pop
+--- stdout
+HI lt
+ge
+lt
+lt
+ne
+zero
+ne
+zero
+ne
+zero
+ne
+zero
+ne
+zero
+ne
+zero
+ 
+ 
+6765
+0
+1
+    STACK OVERFLOW, PLEASE CHECK THE PROGRAM.  
+after2
+    STACK OVERFLOW, PLEASE CHECK THE PROGRAM.  
+after3
+lt
+after1
