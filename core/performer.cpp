@@ -747,12 +747,9 @@ void perform_body(Code* c) {
           ip = base + (yes ? test.b : test.a);
           goto dispatch;
         }
-        const bool read = d.op == Op::read_test_n
-                              ? perform_slot_cell<SlotForm::read, SlotForm::integer>(d)
-                              : perform_slot_cell<SlotForm::read, SlotForm::variable>(d);
-        if (!read) goto end_level;
-        ++ip;
-        goto dispatch;
+        // Otherwise the read alone, and the cells after it as they come.
+        if (d.op == Op::read_test_n) goto read_alone_n;
+        goto read_alone_v;
       }
       case Op::read_compute_n:
       case Op::read_compute_v: {
@@ -777,18 +774,16 @@ void perform_body(Code* c) {
           goto dispatch;
         }
         // Otherwise the read alone, and the word as it comes.
-        const bool read = d.op == Op::read_compute_n
-                              ? perform_slot_cell<SlotForm::read, SlotForm::integer>(d)
-                              : perform_slot_cell<SlotForm::read, SlotForm::variable>(d);
-        if (!read) goto end_level;
-        ++ip;
-        goto dispatch;
+        if (d.op == Op::read_compute_n) goto read_alone_n;
+        goto read_alone_v;
       }
       case Op::read_n:
+      read_alone_n:
         if (!perform_slot_cell<SlotForm::read, SlotForm::integer>(d)) goto end_level;
         ++ip;
         goto dispatch;
       case Op::read_v:
+      read_alone_v:
         if (!perform_slot_cell<SlotForm::read, SlotForm::variable>(d)) goto end_level;
         ++ip;
         goto dispatch;
