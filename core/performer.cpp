@@ -639,8 +639,7 @@ void perform_body(Code* c) {
         goto dispatch;
       }
       case Op::literal_test: {
-        const int rp = returnstackptr;
-        if (!room_for_cell(rp, simplestkptr)) goto end_level;
+        if (!room_for_cell()) goto end_level;
         const int m = morenow;
         if (m >= 1 && m <= STRSTK_SLOTS - 2 && mem::short_slots_free() &&
             mem::short_text_block(strstk[m])) {
@@ -660,12 +659,11 @@ void perform_body(Code* c) {
           goto dispatch;
         }
         // Otherwise the literal alone, and the next cells as they come.
-        if (!push_bytes(c->chars.data() + d.b, d.a)) goto end_level;  // reset by the overflow
-        ip += 2 + d.a;
-        goto dispatch;
+        goto literal_alone;
       }
       case Op::literal:
         if (!room_for_cell()) goto end_level;
+      literal_alone:
         if (!push_bytes(c->chars.data() + d.b, d.a)) goto end_level;  // reset by the overflow
         ip += 2 + d.a;  // the characters lie inside the block (checked when decoded)
         goto dispatch;

@@ -122,11 +122,7 @@ inline void put_truth(uint32_t a, bool yes) {
 // when every character is a digit; anything else goes by the rule itself.
 int32_t slot_long_number(const Text* t);
 inline int32_t slot_number(const Text* t) {
-  if (t[0] == 1) {
-    // One character: a digit, or no number.
-    const uint32_t d = static_cast<uint32_t>(t[1]) - '0';
-    return d <= 9 ? static_cast<int32_t>(d) : 0;
-  }
+  if (t[0] == 1) return tolongint(t);  // its one-character road
   return slot_long_number(t);
 }
 

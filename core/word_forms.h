@@ -21,30 +21,37 @@ struct SlotForm {
   int32_t by = 0;  // what a step adds (32-bit wrap-around)
 };
 
-// Performs the form with the integer stack's top at index simple_top (the
-// pointer as the word sees it, inside the performer's frame). A read pushes
-// the slot's value as a number text, "0" when the stack holds fewer than k
-// cells; a step does nothing then. False only when the push overflowed the
-// main stack (answered and reset).
-// The value a read of slot k gives: 0 below the bottom.
-inline int32_t slot_value(SlotForm::Stack stack, int k, int simple_top) {
-  const bool on_integers = stack == SlotForm::integer;
-  const int32_t* const cells = on_integers ? simplestk : varstk;
-  const int ptr = on_integers ? simple_top : varstkptr;
-  const int capacity = on_integers ? SIMPLESTK_SLOTS : VARSTK_SLOTS;
-  return ptr >= 0 && ptr < capacity && ptr >= k ? cells[ptr - (k - 1)] : 0;
+// The cells and capacity of a form's stack.
+struct FormStack {
+  int32_t* cells;
+  int capacity;
+};
+inline FormStack form_stack(SlotForm::Stack stack) {
+  return stack == SlotForm::integer ? FormStack{simplestk, SIMPLESTK_SLOTS}
+                                    : FormStack{varstk, VARSTK_SLOTS};
 }
 
+// Slot k of the stack, whose pointer as the word sees it is simple_top for
+// the integer stack (inside the performer's frame) and varstkptr for the
+// variable stack; nullptr when the stack holds fewer than k cells.
+inline int32_t* slot_cell(SlotForm::Stack stack, int k, int simple_top) {
+  const FormStack s = form_stack(stack);
+  const int ptr = stack == SlotForm::integer ? simple_top : varstkptr;
+  return ptr >= 0 && ptr < s.capacity && ptr >= k ? &s.cells[ptr - (k - 1)] : nullptr;
+}
+
+// The value a read of slot k gives: 0 below the bottom.
+inline int32_t slot_value(SlotForm::Stack stack, int k, int simple_top) {
+  const int32_t* c = slot_cell(stack, k, simple_top);
+  return c ? *c : 0;
+}
+
+// Performs the form: a read pushes the slot's value as a number text, a
+// step adds to it (nothing below the bottom). False only when the push
+// overflowed the main stack (answered and reset).
 inline bool perform_slot_form(const SlotForm& f, int simple_top) {
   if (f.what == SlotForm::read) return tostk(slot_value(f.stack, f.k, simple_top));
-  const bool on_integers = f.stack == SlotForm::integer;
-  int32_t* const cells = on_integers ? simplestk : varstk;
-  const int ptr = on_integers ? simple_top : varstkptr;
-  const int capacity = on_integers ? SIMPLESTK_SLOTS : VARSTK_SLOTS;
-  if (ptr >= 0 && ptr < capacity && ptr >= f.k) {
-    int32_t& c = cells[ptr - (f.k - 1)];
-    c = static_cast<int32_t>(static_cast<uint32_t>(c) + static_cast<uint32_t>(f.by));
-  }
+  if (int32_t* c = slot_cell(f.stack, f.k, simple_top)) *c = int32_arith::add(*c, f.by);
   return true;
 }
 
@@ -100,9 +107,7 @@ struct CellForm {
 // the stack holds too few cells. A copy without room gives the overflow
 // answer and the reset: false then, and ptr is not to be stored.
 inline bool perform_cell_form(CellForm f, int& ptr) {
-  const bool on_integers = f.stack == SlotForm::integer;
-  int32_t* const cells = on_integers ? simplestk : varstk;
-  const int capacity = on_integers ? SIMPLESTK_SLOTS : VARSTK_SLOTS;
+  const auto [cells, capacity] = form_stack(f.stack);
   switch (f.what) {
     case CellForm::copy:
       if (ptr < 1) return true;
@@ -119,8 +124,7 @@ inline bool perform_cell_form(CellForm f, int& ptr) {
       return true;
     case CellForm::add:
       if (ptr >= 2 && ptr < capacity) {
-        cells[ptr - 1] = static_cast<int32_t>(static_cast<uint32_t>(cells[ptr - 1]) +
-                                              static_cast<uint32_t>(cells[ptr]));
+        cells[ptr - 1] = int32_arith::add(cells[ptr - 1], cells[ptr]);
         --ptr;
       }
       return true;
