@@ -2,7 +2,10 @@
 // capacity (49,999 vertices and triangles), beside a plain copy of the
 // mesh's vertex and triangle arrays in the same run:
 //   Del of every vertex, Ctrl-L with half the vertices loose, a component
-//   select on one grid, and the edge walk at maxnedge 10 and 100.
+//   select on one grid, and the edge walk at maxnedge 10 and 100; then the
+//   edge walk from the middle of a grid of 158 x 158 vertices (49,298
+//   triangles) at maxnedge 100, 200, 1000 and 9999, beside the depth-first
+//   walk that re-walks on each shorter path, at 200.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "components_oracle.h"
 #include "modeller/mesh/connected_components.h"
 #include "modeller/mesh/mesh_globals.h"
 #include "modeller/mesh/mesh_store.h"
@@ -128,6 +132,49 @@ int main() {
   }
   free_connected_distances();
 
+  // The grid of the pulls: 158 x 158 vertices, 49,298 triangles.
+  fresh_live_mesh();
+  grid(ananow, 158, 158, kCount, rng);
+  const int middle = 79 * 158 + 79;
+  std::printf("grid: %d vertices, %d triangles\n", ananow->num_vertices, ananow->num_triangles);
+  // At 100 the limit cuts the winding shortest paths to the far vertices;
+  // from 172 on it cuts none.
+  constexpr int kGridLimits = 4;
+  double grid_s[kGridLimits];
+  const int grid_limits[kGridLimits] = {100, 200, 1000, 9999};
+  for (int k = 0; k < kGridLimits; k++) {
+    maxnedge = grid_limits[k];
+    grid_s[k] = best_of(
+        5, [] { free_connected_distances(); }, [&] { threesupermodelsinbed(middle); });
+    int reached = 0;
+    for (int i = 0; i < ananow->num_vertices; i++) reached += connection_dist[i] >= 0;
+    std::printf("edge walk on the grid, maxnedge %d: %d reached\n", grid_limits[k], reached);
+  }
+  maxnedge = 200;
+  threesupermodelsinbed(middle);
+  const size_t grid_nv = static_cast<size_t>(ananow->num_vertices);
+  std::vector<float> old_dist(grid_nv);
+  std::vector<int> old_hops(grid_nv);
+  const double old_s = best_of(
+      1,
+      [&] {
+        old_dist.assign(grid_nv, -1.0f);
+        old_hops.assign(grid_nv, -1);
+      },
+      [&] {
+        components_oracle::EdgeWalk old{ananow, old_dist.data(), old_hops.data(), 200};
+        old.from(middle, 0.0f, 0);
+      });
+  int old_reached = 0, differ = 0;
+  for (size_t i = 0; i < grid_nv; i++) {
+    old_reached += old_dist[i] >= 0;
+    differ += std::memcmp(&old_dist[i], &connection_dist[i], sizeof(float)) != 0;
+  }
+  free_connected_distances();
+  std::printf(
+      "depth-first walk on the grid, maxnedge 200: %d reached, %d lengths not the edge walk's\n",
+      old_reached, differ);
+
   std::printf("\n%-34s %10s %8s\n", "operation", "ms", "x copy");
   auto row = [&](const char* name, double s) {
     std::printf("%-34s %10.3f %8.1f\n", name, s * 1000, s / copy_s);
@@ -138,6 +185,12 @@ int main() {
   row("component select", component_s);
   row("edge walk, maxnedge 10", walk_s[0]);
   row("edge walk, maxnedge 100", walk_s[1]);
+  char name[64];
+  for (int k = 0; k < kGridLimits; k++) {
+    std::snprintf(name, sizeof name, "grid edge walk, maxnedge %d", grid_limits[k]);
+    row(name, grid_s[k]);
+  }
+  row("grid depth-first walk, maxnedge 200", old_s);
   delete_mesh(ananow);
   ananow = nullptr;
   return 0;

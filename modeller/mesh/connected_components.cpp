@@ -1,5 +1,6 @@
 #include "modeller/mesh/connected_components.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -40,11 +41,12 @@ bool allocate_marks(const Mesh* mesh) {
   return true;
 }
 
-// The neighbours of each vertex as the edge walk visits them (the corners
-// other than v of v's triangles, in triangle order and corner order) with
-// their distances, each vertex's made when the walk first goes on from it.
-// The walk reaches a vertex again and again along other paths; this spares
-// it the distances each time.
+// The neighbours of each vertex as the walks visit them (the corners other
+// than v of v's triangles, in triangle order and corner order, each once:
+// a neighbour met again is a step the walk has just tried) with their
+// distances, each vertex's made when a walk first goes on from it. A walk
+// goes on from a vertex again and again along other paths; this spares it
+// the distances each time.
 class WalkNeighbours {
  public:
   struct Neighbour {
@@ -65,7 +67,7 @@ class WalkNeighbours {
       for (int t : around_.of(v)) {
         const MeshTriangle& tri = mesh_->triangles[t];
         for (int w : {tri.ia, tri.ib, tri.ic})
-          if (w != v && w >= 0 && w < mesh_->num_vertices)
+          if (w != v && w >= 0 && w < mesh_->num_vertices && !listed(first, n, w))
             first[n++] = Neighbour{w, vtx2vtx_dist(mesh_, v, w)};
       }
     }
@@ -74,6 +76,11 @@ class WalkNeighbours {
   const VertexTriangles& triangles() const { return around_; }
 
  private:
+  static bool listed(const Neighbour* first, int n, int w) {
+    for (int k = 0; k < n; k++)
+      if (first[k].w == w) return true;
+    return false;
+  }
   const Mesh* mesh_;
   VertexTriangles around_;
   std::vector<int> made_;  // per vertex: its count of neighbours, -1 until made
@@ -108,17 +115,73 @@ class WalkLists {
 
 bool in_mesh(const Mesh* m, int v) { return v >= 0 && v < m->num_vertices; }
 
+// The edge walk from v, with the path length d and hop count h it starts
+// with: every vertex w gets the shortest length over the paths from v of
+// fewer than maxnedge - h further edges (each length summed in single
+// precision outward from d, edge after edge), and the fewest hops among
+// the paths of that length, where that length is shorter than the one w
+// holds.
+//
+// The walk goes by hop layers: layer k holds the vertices whose shortest
+// length over the paths of at most k edges is shorter than over those of
+// at most k - 1, each with that length; the next layer is made from it
+// alone, edge by edge. A single-precision sum of lengths never shrinks when
+// a length is added, and two sums keep their order when the same length is
+// added to both, so the shortest path of k edges to w leads on from a
+// shortest path of k - 1 edges to its neighbour: a vertex not in layer k - 1
+// has nothing shorter to hand on than it handed on before. The walk ends at
+// the hop limit or at the first empty layer, and each vertex is walked on
+// from once for each hop count at which its length shrinks (the few ways
+// it trades length against hops), so the work grows with the edges
+// reached, not with the paths.
+void shortest_within_hop_limit(int v, float d, int h) {
+  const size_t nv = static_cast<size_t>(walk_mesh->num_vertices);
+  std::vector<float> best(nv);
+  std::vector<int> best_hops(nv, -1);  // -1 while no path arrives
+  std::vector<int> layer_of(nv, h);    // the last layer a vertex was put in
+  std::vector<int> reached;
+  struct Step {
+    int v;
+    float d;
+  };
+  std::vector<Step> layer{Step{v, d}}, next;
+  best[static_cast<size_t>(v)] = d;
+  best_hops[static_cast<size_t>(v)] = h;
+  reached.push_back(v);
+  for (int k = h + 1; k < maxnedge && !layer.empty(); k++) {
+    next.clear();
+    for (const Step& s : layer)
+      for (const WalkNeighbours::Neighbour& n : walk_lists->of(s.v)) {
+        const float d2 = s.d + n.d;
+        // A length that is no number (a corner at no place) leads nowhere.
+        if (std::isnan(d2)) continue;
+        const size_t w = static_cast<size_t>(n.w);
+        if (best_hops[w] >= 0 && !(d2 < best[w])) continue;
+        if (best_hops[w] < 0) reached.push_back(n.w);
+        best[w] = d2;
+        best_hops[w] = k;
+        if (layer_of[w] != k) {
+          layer_of[w] = k;
+          next.push_back(Step{n.w, 0.0f});
+        }
+      }
+    for (Step& s : next) s.d = best[static_cast<size_t>(s.v)];
+    std::swap(layer, next);
+  }
+  for (int w : reached) {
+    const size_t i = static_cast<size_t>(w);
+    if (connection_dist[w] < 0 || connection_dist[w] > best[i]) {
+      connection_dist[w] = best[i];
+      connected[w] = best_hops[i];
+    }
+  }
+}
+
 int edge_step(int v, float d, int h) {
   if (h >= maxnedge) return 1;
   if (!in_mesh(walk_mesh, v)) return 1;
   if (connection_dist[v] >= 0 && !(connection_dist[v] > d)) return 1;
-  connection_dist[v] = d;
-  connected[v] = h;
-  if (h + 1 >= maxnedge) return 0;
-  for (const WalkNeighbours::Neighbour& n : walk_lists->of(v)) {
-    const float d2 = d + n.d;
-    if (connection_dist[n.w] < 0 || connection_dist[n.w] > d2) edge_step(n.w, d2, h + 1);
-  }
+  shortest_within_hop_limit(v, d, h);
   return 0;
 }
 

@@ -11,20 +11,24 @@
 // The component walk joins the vertices of each triangle into sets in one
 // pass over the triangles (no nesting, so a component of any size is safe);
 // its marks are those of the walk from triangle to triangle. The edge walk
-// uses per-vertex neighbour lists made once per walk (triangles in index
-// order, corners in the order ia, ib, ic) with their distances, so it visits
-// what a rescan of the whole triangle list at each step would visit, in the
-// same order, without the rescans.
+// gives each vertex the shortest summed edge length over the paths from its
+// start vertex of fewer than maxnedge edges, going hop layer by hop layer in
+// time that grows with the edges it reaches; the search to a target walks
+// depth first. Both use per-vertex neighbour lists made once per walk
+// (triangles in index order, corners in the order ia, ib, ic) with their
+// distances.
 #pragma once
 
 struct Mesh;
 
 // The component walk: 1 for a reached vertex, 0 otherwise. The edge walk:
-// the number of edges of the path that gave a vertex its distance, -1 when
-// unreached.
+// the number of edges of the path that gave a vertex its distance (the
+// fewest among the paths as short), -1 when unreached.
 extern int* connected;
-// The edge walk's shortest edge-path length from its start vertex (single
-// precision, as compared), -1 when unreached.
+// The edge walk's shortest edge-path length from its start vertex over the
+// paths of fewer than maxnedge edges, -1 when there is none. Each path's
+// length is summed in single precision edge after edge from the start
+// vertex, and the smallest of those sums is kept.
 extern float* connection_dist;
 // Hop limit of the edge walk (the pull dialog's "Max edges", which owns
 // it); 10 at start.
@@ -55,12 +59,16 @@ Mesh* transform_connected_selection_copy();
 
 // Allocates `connection_dist` and `connected` for the live mesh, sets every
 // entry to -1 and fills them with the edge distances from v (busy pointer on
-// meanwhile). -1 when an array cannot be allocated (neither is kept), else
-// the walk's result (0, or 1 when v itself was beyond the hop limit).
+// meanwhile): with maxnedge 10 the vertices up to 9 edges away are reached.
+// -1 when an array cannot be allocated (neither is kept), else the walk's
+// result (0, or 1 when v itself was beyond the hop limit or outside the
+// mesh).
 int threesupermodelsinbed(int v);
-// One step of that walk from v with the path length d and hop count h so
-// far: 1 when h reached maxnedge or v already had a path as short, else 0
-// after walking on from v, depth first. Needs both arrays allocated.
+// That walk from v with the path length d and hop count h so far: 1 when h
+// reached maxnedge, v is outside the mesh or v already had a path as short
+// (nothing changes then), else 0 after every vertex has taken the shorter of
+// its distance and its shortest path from v of fewer than maxnedge - h
+// further edges (sums starting at d, hop counts at h). Needs both arrays.
 int freeagain_edge_dist_from(int v, float d, int h);
 // Frees both arrays where present and sets them to null.
 void free_connected_distances();

@@ -1,11 +1,15 @@
 // Connected components (select, unselect, copy, the working copy), the
-// edge-distance walk and the vertex lists; the walks also against the plain
-// nested scans on random meshes.
+// edge-distance walk and the vertex lists; the walks also against plain
+// oracles on random meshes: the nested component scan, and for the edge walk
+// the depth-first walk (without a cut), every simple path (tiny meshes) and
+// the walk by hop layers.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "components_oracle.h"
 #include "mesh_test_support.h"
@@ -26,6 +30,39 @@ struct Components : mesh_test::LiveMeshTest {
   void two_triangles() {
     add_vertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {5, 0, 0}, {6, 0, 0}, {5, 1, 0}, {9, 9, 9}});
     add_triangles({{0, 1, 2}, {3, 4, 5}});
+  }
+  // A fresh live mesh of the seed's: 3 to vertices + 2 random vertices and
+  // 1 to `triangles` random triangles over them; gives a random start vertex.
+  int random_mesh(unsigned seed, int vertices, int triangles) {
+    std::mt19937 rng(seed);
+    const int nv = 3 + static_cast<int>(rng() % static_cast<unsigned>(vertices));
+    const int nt = 1 + static_cast<int>(rng() % static_cast<unsigned>(triangles));
+    use_live_mesh(100, 100, 10);
+    components_oracle::fill_random_geometry(ananow, rng, nv, nt);
+    return static_cast<int>(rng() % static_cast<unsigned>(nv));
+  }
+  // The edge walk's arrays against the expected lengths (bit for bit) and
+  // hop counts; the arrays are freed.
+  void expect_walk(const std::vector<float>& dist, const std::vector<int>& hops,
+                   const std::string& what) {
+    const size_t nv = static_cast<size_t>(ananow->num_vertices);
+    ASSERT_NE(connection_dist, nullptr);
+    EXPECT_EQ(std::memcmp(connection_dist, dist.data(), sizeof(float) * nv), 0)
+        << what << " limit " << maxnedge << ": lengths "
+        << ::testing::PrintToString(std::vector<float>(connection_dist, connection_dist + nv));
+    EXPECT_EQ(std::vector<int>(connected, connected + nv), hops) << what << " limit " << maxnedge;
+    free_connected_distances();
+  }
+  // The edge walk from start at limit beside an oracle of the header.
+  using Oracle = int (*)(const Mesh*, int, int, float*, int*);
+  void expect_as(Oracle oracle, int start, int limit, const std::string& what) {
+    maxnedge = limit;
+    const size_t nv = static_cast<size_t>(ananow->num_vertices);
+    std::vector<float> dist(nv, -1.0f);
+    std::vector<int> hops(nv, -1);
+    const int result = oracle(ananow, start, limit, dist.data(), hops.data());
+    ASSERT_EQ(threesupermodelsinbed(start), result) << what << " limit " << limit;
+    expect_walk(dist, hops, what);
   }
 };
 
@@ -127,12 +164,8 @@ TEST_F(Components, SearchToATargetStopsThere) {
 
 TEST_F(Components, WalksMatchThePlainScans) {
   for (unsigned seed = 1; seed <= 120; seed++) {
-    std::mt19937 rng(seed);
-    const int nv = 3 + static_cast<int>(rng() % 25);
-    const int nt = 1 + static_cast<int>(rng() % 40);
-    use_live_mesh(100, 100, 10);
-    components_oracle::fill_random_geometry(ananow, rng, nv, nt);
-    const int start = static_cast<int>(rng() % static_cast<unsigned>(nv));
+    const int start = random_mesh(seed, 25, 40);
+    const int nv = ananow->num_vertices;
 
     std::vector<int> plain_marks(static_cast<size_t>(nv), 0);
     components_oracle::connected_walk(ananow, plain_marks.data(), start);
@@ -143,20 +176,98 @@ TEST_F(Components, WalksMatchThePlainScans) {
       if (plain_marks[static_cast<size_t>(i)]) expected.push_back(i);
     ASSERT_EQ(selection(), expected) << "seed " << seed;
 
-    for (int limit = 1; limit <= 12; limit++) {
-      maxnedge = limit;
-      std::vector<float> dist(static_cast<size_t>(nv), -1.0f);
-      std::vector<int> hops(static_cast<size_t>(nv), -1);
-      components_oracle::EdgeWalk plain{ananow, dist.data(), hops.data(), limit};
-      const int r = plain.from(start, 0.0f, 0);
-      ASSERT_EQ(threesupermodelsinbed(start), r);
-      ASSERT_EQ(std::memcmp(connection_dist, dist.data(), sizeof(float) * dist.size()), 0)
-          << "seed " << seed << " limit " << limit;
-      ASSERT_EQ(std::vector<int>(connected, connected + nv), hops)
-          << "seed " << seed << " limit " << limit;
-      free_connected_distances();
-    }
+    // Without a cut, the depth-first walk finds the shortest paths too.
+    for (int limit : {nv + 1, 9999})
+      expect_as(components_oracle::depth_first_walk, start, limit,
+                "depth first, seed " + std::to_string(seed));
+    for (int limit = 0; limit <= 12; limit++)
+      expect_as(components_oracle::layered_walk, start, limit,
+                "layers, seed " + std::to_string(seed));
   }
+}
+
+// Every simple path tried, on meshes small enough for that, at every limit.
+TEST_F(Components, EdgeWalkMatchesEveryPathOnTinyMeshes) {
+  for (unsigned seed = 1; seed <= 3000; seed++) {
+    const int start = random_mesh(seed, 6, 12);
+    for (int limit = 0; limit <= ananow->num_vertices + 1; limit++)
+      expect_as(components_oracle::all_paths_walk, start, limit, "seed " + std::to_string(seed));
+  }
+}
+
+// A bumpy grid, where a vertex's shortest paths wind and many limits cut
+// them: the lengths traded against hops at every limit up to past the
+// grid's width, and the depth-first walk where nothing is cut.
+TEST_F(Components, EdgeWalkOnABumpyGridMatchesTheLayers) {
+  constexpr int kSide = 12;
+  use_live_mesh(kSide * kSide + 1, 2 * kSide * kSide, 10);
+  std::mt19937 rng(88);
+  for (int y = 0; y < kSide; y++)
+    for (int x = 0; x < kSide; x++)
+      new_vertex(ananow, x * 1.25f, y * -0.75f, static_cast<float>(rng() % 1000) / 97.0f, 0);
+  for (int y = 0; y + 1 < kSide; y++)
+    for (int x = 0; x + 1 < kSide; x++) {
+      const int a = y * kSide + x, b = a + 1, c = a + kSide, d = c + 1;
+      add_triangles({{a, b, c}, {b, d, c}});
+    }
+  for (int start : {0, 6 * kSide + 5}) {
+    for (int limit = 1; limit <= 2 * kSide + 4; limit++)
+      expect_as(components_oracle::layered_walk, start, limit, "start " + std::to_string(start));
+    expect_as(components_oracle::depth_first_walk, start, kSide * kSide + 1,
+              "depth first, start " + std::to_string(start));
+  }
+}
+
+// A strip of three triangles around a far corner f = 4: the straight path
+// 0-1-2-3 along the strip (length 3, 3 edges) and the detour 0-f-3 (4 + 5,
+// 2 edges); beyond 3 the triangle (3, 5, 6). With "Max edges" 4 the only
+// allowed paths to 5 and 6 go round the detour, which reaches 3 longer than
+// the straight path: the depth-first walk, having given 3 its length first
+// along the strip, never goes on from there.
+TEST_F(Components, EdgeWalkReachesPastALongerPathWithFewerEdges) {
+  add_vertices({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 4, 0}, {3, 0, 12}, {6, 0, 4}});
+  add_triangles({{0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {3, 5, 6}});
+  struct Case {
+    int limit;
+    std::vector<float> dist;
+    std::vector<int> hops;
+  };
+  const Case cases[] = {
+      {1, {0, -1, -1, -1, -1, -1, -1}, {0, -1, -1, -1, -1, -1, -1}},
+      {2, {0, 1, -1, -1, 4, -1, -1}, {0, 1, -1, -1, 1, -1, -1}},
+      {3, {0, 1, 2, 9, 4, -1, -1}, {0, 1, 2, 2, 1, -1, -1}},
+      {4, {0, 1, 2, 3, 4, 21, 14}, {0, 1, 2, 3, 1, 3, 3}},
+      {5, {0, 1, 2, 3, 4, 15, 8}, {0, 1, 2, 3, 1, 4, 4}},
+  };
+  for (const Case& c : cases) {
+    maxnedge = c.limit;
+    ASSERT_EQ(threesupermodelsinbed(0), 0);
+    expect_walk(c.dist, c.hops, "strip");
+    std::vector<float> dist(7, -1.0f);
+    std::vector<int> hops(7, -1);
+    components_oracle::all_paths_walk(ananow, 0, c.limit, dist.data(), hops.data());
+    EXPECT_EQ(dist, c.dist) << c.limit;
+    EXPECT_EQ(hops, c.hops) << c.limit;
+  }
+  // Walking on from 5 afresh gives what it reaches shorter; 3 keeps its 3.
+  maxnedge = 4;
+  ASSERT_EQ(threesupermodelsinbed(0), 0);
+  ASSERT_EQ(freeagain_edge_dist_from(5, 0.0f, 0), 0);
+  ASSERT_EQ(freeagain_edge_dist_from(5, 0.0f, 0), 1);  // 5 already that short
+  expect_walk({0, 1, 2, 3, 4, 0, std::sqrt(73.0f)}, {0, 1, 2, 3, 1, 0, 1}, "walked on from 5");
+
+  // What the depth-first walk left at 4 edges: 5 and 6 unreached.
+  std::vector<float> dist(7, -1.0f);
+  std::vector<int> hops(7, -1);
+  components_oracle::depth_first_walk(ananow, 0, 4, dist.data(), hops.data());
+  EXPECT_EQ(dist, (std::vector<float>{0, 1, 2, 3, 4, -1, -1}));
+
+  // A corner at no place is no way on: it stays unreached, and the rest
+  // gets its lengths round it.
+  ananow->vertices[5].z = std::nanf("");
+  maxnedge = 9999;
+  ASSERT_EQ(threesupermodelsinbed(0), 0);
+  expect_walk({0, 1, 2, 3, 4, -1, 8}, {0, 1, 2, 3, 1, -1, 4}, "a corner at no place");
 }
 
 TEST_F(Components, AComponentOfFiftyThousandVerticesNeedsNoDeepStack) {
