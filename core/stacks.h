@@ -31,8 +31,8 @@ extern double richstk[RICHSTK_SLOTS];
 extern int richstkptr;
 extern int32_t returnstack[RETURNSTACK_SLOTS];
 extern int returnstackptr;
-extern int32_t anastk[ANASTK_SLOTS];
-extern int anastkptr;
+extern int32_t anastk[ANASTK_SLOTS];  // the word "@"'s operation and its arguments
+extern int anastkptr;                 // anastk's top index, 0 when empty
 
 // The overflow answer: "    STACK OVERFLOW, PLEASE CHECK THE PROGRAM.  " and
 // the reset. Returns false so that callers can write `return stack_overflow();`.

@@ -2,6 +2,7 @@
 // one-button alert and the refresh that follows a change of counts.
 #pragma once
 
+#include "modeller/mesh/mesh_read_results.h"
 #include "modeller/mesh/modeller_hooks.h"
 #include "modeller/mesh/tri_files.h"
 
@@ -23,9 +24,9 @@ inline void refresh_after_geometry() {
 // Returns read_undo_file's result.
 inline int read_undo_file_or_alert() {
   const int r = read_undo_file();
-  if (r < 0 && modeller_hooks.alert)
-    modeller_hooks.alert(r <= -5 ? "???mesh" : "???mesh size", nullptr, nullptr, "ON", nullptr, 13,
-                         0);
+  if (r < kReadOk && modeller_hooks.alert)
+    modeller_hooks.alert(read_failed_on_number(r) ? "???mesh" : "???mesh size", nullptr, nullptr,
+                         "ON", nullptr, 13, 0);
   return r;
 }
 

@@ -5,16 +5,11 @@
 #include <unordered_map>
 
 #include "modeller/mesh/mesh_file_text.h"
+#include "modeller/mesh/mesh_read_results.h"
 #include "modeller/mesh/mesh_store.h"
 #include "modeller/mesh/orientation.h"
 
 namespace {
-
-constexpr int kReadOk = 0;
-constexpr int kCannotRead = -1;
-constexpr int kVerticesFull = -1;
-constexpr int kTrianglesFull = -3;
-constexpr int kNoFloat = -5;
 
 // The characters that begin a data line.
 bool begins_data(int c) {
@@ -83,7 +78,7 @@ int load_RAW_triangle_mesh(Mesh* mesh, const char* path) {
     if (mesh_files::Fields(line).take(field, 9) < 9) continue;
     float p[9];
     for (int k = 0; k < 9; k++)
-      if (!mesh_files::coordinate_value(field[k], &p[k])) return kNoFloat;
+      if (!mesh_files::coordinate_value(field[k], &p[k])) return kBadNumber;
     int corner[3];
     for (int k = 0; k < 3; k++) {
       const float x = p[3 * k], y = -p[3 * k + 1], z = p[3 * k + 2];

@@ -11,11 +11,14 @@
 // coordinates (-0 equals +0); vertices the mesh held before are never shared.
 #pragma once
 
+#include "modeller/mesh/mesh_read_results.h"
+
 struct Mesh;
 
 // Appends the file's triangles, each oriented against its oriented
-// neighbours as it arrives. 0 at the end of the file; -1 when the file cannot
-// be opened or the vertices are full, -3 when the triangles are full (the
-// corners just appended stay), -5 when a coordinate does not fit a float.
+// neighbours as it arrives. A MeshReadResult: kReadOk (0) at the end of the
+// file; kCannotRead (-1) when the file cannot be opened, kVerticesFull (-1),
+// kTrianglesFull (-3) (the corners just appended stay), kBadNumber (-5) when
+// a coordinate does not fit a float.
 // What was read before a failure stays. No busy pointer, no refresh.
 int load_RAW_triangle_mesh(Mesh* mesh, const char* path);

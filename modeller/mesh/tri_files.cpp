@@ -10,20 +10,13 @@
 #include <optional>
 
 #include "modeller/mesh/mesh_file_text.h"
+#include "modeller/mesh/mesh_read_results.h"
 #include "modeller/mesh/mesh_store.h"
 #include "modeller/mesh/mouse_pointers.h"
 #include "modeller/mesh/orientation.h"
 #include "modeller/mesh/selection.h"
 
 namespace {
-
-// Results of the readers.
-constexpr int kReadOk = 0;
-constexpr int kVerticesFull = -1;
-constexpr int kCannotRead = -1;
-constexpr int kEdgesFull = -2;
-constexpr int kTrianglesFull = -3;
-constexpr int kNamesNothing = -5;
 
 using mesh_files::BusyPointer;
 using mesh_files::CLocale;
@@ -71,7 +64,7 @@ class MeshAppender {
     if (Fields(data).take(f, 3) < 3) return kReadOk;
     float x, y, z;
     if (!coordinate_value(f[0], &x) || !coordinate_value(f[1], &y) || !coordinate_value(f[2], &z))
-      return kNamesNothing;
+      return kBadNumber;
     new_vertex(mesh_, x, -y, z, 0);
     return kReadOk;
   }
@@ -87,7 +80,7 @@ class MeshAppender {
     }
     int a, b;
     if (!vertex(index_value(f[0]) - first, &a) || !vertex(index_value(f[1]) - first, &b))
-      return kNamesNothing;
+      return kBadNumber;
     new_edge(mesh_, a, b, 0);
     return kReadOk;
   }
@@ -107,17 +100,17 @@ class MeshAppender {
       const int64_t e1 = index_value(f[0]);
       const int64_t e2 = index_value(f[1]);
       int i1, i2;
-      if (!edge(e1, &i1) || !edge(e2, &i2)) return kNamesNothing;
+      if (!edge(e1, &i1) || !edge(e2, &i2)) return kBadNumber;
       const MeshEdge& first = mesh_->edges[i1];
       const MeshEdge& second = mesh_->edges[i2];
       c[0] = e1 >= 0 ? first.ia : first.ib;
       c[1] = e1 >= 0 ? first.ib : first.ia;
       c[2] = second.ib == c[0] || second.ib == c[1] ? second.ia : second.ib;
       for (int k : c)
-        if (k < 0 || k >= mesh_->num_vertices) return kNamesNothing;
+        if (k < 0 || k >= mesh_->num_vertices) return kBadNumber;
     } else {
       for (int k = 0; k < 3; k++)
-        if (!vertex(index_value(f[k]), &c[k])) return kNamesNothing;
+        if (!vertex(index_value(f[k]), &c[k])) return kBadNumber;
     }
     const int t = new_triangle(mesh_, c[0], c[1], c[2], 0);
     orienter_.orient_new(t);
@@ -129,7 +122,7 @@ class MeshAppender {
     Fields fields(data);
     while (const char* f = fields.next()) {
       int v;
-      if (!vertex(index_value(f), &v)) return kNamesNothing;
+      if (!vertex(index_value(f), &v)) return kBadNumber;
       if (!selection_) selection_.emplace();
       selection_->add(v);
     }
@@ -141,7 +134,7 @@ class MeshAppender {
     Fields fields(data);
     while (const char* f = fields.next()) {
       int v;
-      if (!vertex(index_value(f), &v)) return kNamesNothing;
+      if (!vertex(index_value(f), &v)) return kBadNumber;
       mesh_->vertices[v].flags = kVertexMarked;
     }
     return kReadOk;
@@ -312,7 +305,7 @@ int save_undo() {
 }
 
 int read_undo_file() {
-  if (!ananow) return -1;
+  if (!ananow) return kCannotRead;
   num_selected = 0;
   reset_mesh_pose(ananow);
   ananow->num_vertices = 0;

@@ -16,6 +16,8 @@
 // |e| - 1. Coordinates are decimal numbers; indexes are their leading digits.
 #pragma once
 
+#include "modeller/mesh/mesh_read_results.h"
+
 struct Mesh;
 
 inline constexpr const char* kUndoFileName = "undotri.txt";
@@ -28,14 +30,15 @@ int save_TRI_triangle_mesh(const Mesh* mesh, const char* path, int flags);
 
 // Appends the file to the mesh, its "selected" entries to the selection and
 // sets its marks; every appended triangle is oriented against its oriented
-// neighbours at once. 0 at the end of the file; -1 when the file cannot be
-// opened (or read) or the vertices are full, -2 the edges are full, -3 the
-// triangles are full, -5 a number names nothing in the mesh or a coordinate
-// does not fit a float. What was read before a failure stays.
+// neighbours at once. A MeshReadResult: kReadOk (0) at the end of the file;
+// kCannotRead (-1) when the file cannot be opened (or read), kVerticesFull
+// (-1), kEdgesFull (-2), kTrianglesFull (-3), kBadNumber (-5) when a number
+// names nothing in the mesh or a coordinate does not fit a float. What was
+// read before a failure stays.
 int analoadher(Mesh* mesh, const char* path);
 
 // The older, strict reader of the same layout (headers in fixed places):
-// 0, -1, -2, -3 or -5 as analoadher.
+// its results as analoadher's.
 int load_TRI_triangle_mesh(Mesh* mesh, const char* path);
 
 // The undo save: when the live mesh has triangles, writes it with its
@@ -45,5 +48,6 @@ int save_undo();
 
 // The worker of "&Get back, maybe": empties the live mesh and the selection,
 // resets its pose and reads "undotri.txt" back (the edge list stays as it
-// was) with the busy pointer on. analoadher's result; -1 without a live mesh.
+// was) with the busy pointer on. analoadher's result; kCannotRead without a
+// live mesh.
 int read_undo_file();

@@ -90,11 +90,9 @@ void perform_table_entry(int32_t r, int32_t a1) {
   performwarp(entry);
 }
 
-namespace {
-
 // One call of "@": its operation, its arguments a[1..args] (a[1] is a1) and
 // whether the modeller's set-up was refused once already in this call.
-struct Call {
+struct AtCall {
   int32_t op = 0;
   int args = 0;
   int32_t a[8] = {};
@@ -110,6 +108,8 @@ struct Call {
     return false;
   }
 };
+
+namespace {
 
 // Performs table entry a1 of register a2; false when a reset inside the
 // performed word left no word being performed (the operation ends there).
@@ -134,7 +134,54 @@ bool pop_name(const char* ext, std::string& path) {
 
 void flip(int& toggle) { toggle = toggle ? 0 : -1; }
 
-void load_and_spin(Call& c) {
+// ---- The modeller, the dialog and the screen ----
+
+void run_modeller(AtCall& c, int full_screen) {
+  freefeatures();
+  bigactualsales = full_screen;
+  if (!c.ready()) return;
+  APPROVEtriang();
+  landscape_on = -1;
+  onthemarket = -1;
+}
+void modeller_in_four_panes(AtCall& c) { run_modeller(c, 0); }
+void modeller_full_screen(AtCall& c) { run_modeller(c, -1); }
+void start_graphics_and_modeller(AtCall&) { anainit1(); }
+void back_to_text_screen(AtCall&) { anaexinit2(); }
+void blue_ramp_palette(AtCall&) { RIDEREVURabpal(); }
+void force_text_mode(AtCall&) { RIDEREVURtxt_force(); }
+void open_dialog(AtCall&) { enablefeatures(); }
+void shut_dialog(AtCall&) { freefeatures(); }
+
+// ---- The registers and the table calls ----
+
+void set_register(AtCall& c) { coming(c.a[2], c.a[1]); }
+void perform_from_table(AtCall& c) { perform_table_entry(c.a[2], c.a[1]); }
+void add_to_register(AtCall& c) { coming(c.a[2], wrap_add(shag(c.a[2]), c.a[1])); }
+void subtract_from_register(AtCall& c) {
+  coming(c.a[2],
+         static_cast<int32_t>(static_cast<uint32_t>(shag(c.a[2])) - static_cast<uint32_t>(c.a[1])));
+}
+void sum_into_register(AtCall& c) {
+  coming(c.a[4], wrap_add(wrap_add(c.a[1], shag(c.a[2])), shag(c.a[3])));
+}
+void clear_registers(AtCall&) { initcoming(); }
+void push_register(AtCall& c) { tostk(shag(c.a[1])); }
+// The item below the marker; 0 when the main stack is empty.
+void pop_into_register(AtCall& c) {
+  int32_t v = 0;
+  if (morenow >= 1) {
+    v = tolongint(top());
+    pop_text();
+  }
+  coming(c.a[1], v);
+}
+
+// ---- Loads and spins ----
+
+// With a2 a1: the table call, then the mesh file named below the marker;
+// then, with or without them, one spin step.
+void perform_load_mesh_and_spin(AtCall& c) {
   if (c.has(2)) {
     if (!table_call_survived(c.a[2], c.a[1])) return;
     // Without the set-up the name is consumed all the same.
@@ -147,148 +194,121 @@ void load_and_spin(Call& c) {
   }
   if (c.ready()) rotatealittle();
 }
-
-void perform(Call& c) {
-  const int32_t* a = c.a;
-  switch (c.op) {
-    case 10:
-    case 12:
-      freefeatures();
-      bigactualsales = c.op == 10 ? 0 : -1;
-      if (!c.ready()) return;
-      APPROVEtriang();
-      landscape_on = -1;
-      onthemarket = -1;
-      return;
-    case 14:
-      anainit1();
-      return;
-    case 18:
-      anaexinit2();
-      return;
-    case 22:
-      RIDEREVURabpal();
-      return;
-    case 24:
-      RIDEREVURtxt_force();
-      return;
-    case 28:
-      if (c.has(2)) coming(a[2], a[1]);
-      return;
-    case 32:
-      if (c.has(2)) perform_table_entry(a[2], a[1]);
-      return;
-    case 36:
-      if (c.has(2)) coming(a[2], wrap_add(shag(a[2]), a[1]));
-      return;
-    case 38:
-      if (c.has(2))
-        coming(a[2], static_cast<int32_t>(static_cast<uint32_t>(shag(a[2])) -
-                                          static_cast<uint32_t>(a[1])));
-      return;
-    case 40:
-      if (c.has(4)) coming(a[4], wrap_add(wrap_add(a[1], shag(a[2])), shag(a[3])));
-      return;
-    case 42:
-      initcoming();
-      return;
-    case 44:
-      if (c.has(1)) tostk(shag(a[1]));
-      return;
-    case 46:
-      if (c.has(1)) {
-        int32_t v = 0;
-        if (morenow >= 1) {
-          v = tolongint(top());
-          pop_text();
-        }
-        coming(a[1], v);
-      }
-      return;
-    case 52:
-      load_and_spin(c);
-      return;
-    case 58:
-      if (c.ready()) rotatealittle();
-      return;
-    case 62:
-      if (c.ready()) enablefeatures();
-      return;
-    case 64:
-      freefeatures();
-      return;
-    case 72:
-      riorunthis = 0;
-      return;
-    case 74:
-      riorunthis = 1;
-      return;
-    case 76:
-      if (c.has(2)) {
-        if (!table_call_survived(a[2], a[1])) return;
-        wanttorio();
-      }
-      riorunthis = 7;
-      return;
-    case 102:
-      colorizingway = 2;
-      return;
-    case 104:
-      colorizingway = 1;
-      return;
-    case 108:
-      flip(highcontrast);
-      return;
-    case 112:
-      flip(tvlines_toggle);
-      return;
-    case 114:
-      flip(sparkle_toggle);
-      flip(spurring_toggle);
-      return;
-    case 116:
-      flip(spurring_toggle);
-      return;
-    case 222:
-      if (!c.ready()) return;
-      business_is_rejuvenation();
-      if (c.has(1)) commonwealth(a[1]);
-      return;
-    case 252:
-      if (c.has(1) && c.ready()) commonwealth(a[1]);
-      return;
-    case 262:
-      if (c.has(1) && c.ready()) fuckfivenewvirginsprday(a[1]);
-      return;
-    case 512:
-      if (c.has(3) && c.ready()) {
-        ananow->rx += a[1] / 10000.0;
-        ananow->ry += a[2] / 10000.0;
-        ananow->rz += a[3] / 10000.0;
-      }
-      return;
-    case 514:
-      if (c.has(1) && c.ready()) ananow->scale *= a[1] / 10000.0;
-      return;
-    case 516:
-      if (c.has(2) && c.ready()) rotate_selected(a[1], static_cast<float>(a[2] * 0.0001));
-      return;
-    case 518:
-      if (c.ready()) turnrz_a_little(0.0001f);
-      return;
-    case 612:
-      if (c.ready()) turnrz_a_little(-0.0001f);
-      return;
-    default:
-      if (c.op >= 78 && c.op <= 98 && c.op % 2 == 0) {
-        // 78 affine texture (3), 80 .. 98 the types 5 to 14.
-        riorunthis = c.op == 78 ? 3 : (c.op - 80) / 2 + 5;
-      }
-      return;
+// With a2 a1: the table call, then the texture named below the marker; then,
+// with or without them, the lit affine texture type.
+void perform_load_texture(AtCall& c) {
+  if (c.has(2)) {
+    if (!table_call_survived(c.a[2], c.a[1])) return;
+    wanttorio();
   }
+  riorunthis = POLYTYPE_ATEX_LIT;
+}
+void spin_a_little(AtCall&) { rotatealittle(); }
+// With a1: then spins as "@" 252 does.
+void erase_mesh_then_spin(AtCall& c) {
+  business_is_rejuvenation();
+  if (c.has(1)) commonwealth(c.a[1]);
+}
+void spin_until_key(AtCall& c) { commonwealth(c.a[1]); }
+void steered_spin(AtCall& c) { fuckfivenewvirginsprday(c.a[1]); }
+
+// ---- The 3D view's drawing ----
+
+template <int Type>
+void polygon_type(AtCall&) {
+  riorunthis = Type;
+}
+void one_colour_per_triangle(AtCall&) { colorizingway = 2; }
+void corner_colours(AtCall&) { colorizingway = 1; }
+void flip_high_contrast(AtCall&) { flip(highcontrast); }
+void flip_tv_lines(AtCall&) { flip(tvlines_toggle); }
+void flip_sparkle_and_spurring(AtCall&) {
+  flip(sparkle_toggle);
+  flip(spurring_toggle);
+}
+void flip_spurring(AtCall&) { flip(spurring_toggle); }
+
+// ---- The pose and the selected vertices (angles and factors in 1/10000) ----
+
+void turn_pose(AtCall& c) {
+  ananow->rx += c.a[1] / 10000.0;
+  ananow->ry += c.a[2] / 10000.0;
+  ananow->rz += c.a[3] / 10000.0;
+}
+void scale_pose(AtCall& c) { ananow->scale *= c.a[1] / 10000.0; }
+// a1 the plane (1 x-y, 2 z-y, 3 x-z), a2 the angle.
+void turn_selected_vertices(AtCall& c) {
+  rotate_selected(c.a[1], static_cast<float>(c.a[2] * 0.0001));
+}
+void nudge_rz_forward(AtCall&) { turnrz_a_little(0.0001f); }
+void nudge_rz_back(AtCall&) { turnrz_a_little(-0.0001f); }
+
+using S = AtSetUp;
+
+// Every operation, by number. A number not here does nothing.
+constexpr AtOperation kOperations[] = {
+    {10, 0, S::Within, modeller_in_four_panes},
+    {12, 0, S::Within, modeller_full_screen},
+    {14, 0, S::None, start_graphics_and_modeller},
+    {18, 0, S::None, back_to_text_screen},
+    {22, 0, S::None, blue_ramp_palette},
+    {24, 0, S::None, force_text_mode},
+    {28, 2, S::None, set_register},
+    {32, 2, S::None, perform_from_table},
+    {36, 2, S::None, add_to_register},
+    {38, 2, S::None, subtract_from_register},
+    {40, 4, S::None, sum_into_register},
+    {42, 0, S::None, clear_registers},
+    {44, 1, S::None, push_register},
+    {46, 1, S::None, pop_into_register},
+    {52, 0, S::Within, perform_load_mesh_and_spin},  // a2 a1 optional
+    {58, 0, S::First, spin_a_little},
+    {62, 0, S::First, open_dialog},
+    {64, 0, S::None, shut_dialog},
+    {72, 0, S::None, polygon_type<POLYTYPE_FLAT>},
+    {74, 0, S::None, polygon_type<POLYTYPE_GCOL>},
+    {76, 0, S::None, perform_load_texture},  // a2 a1 optional
+    {78, 0, S::None, polygon_type<POLYTYPE_ATEX>},
+    {80, 0, S::None, polygon_type<POLYTYPE_ATEX_MASK>},
+    {82, 0, S::None, polygon_type<POLYTYPE_PTEX_MASK>},
+    {84, 0, S::None, polygon_type<POLYTYPE_ATEX_LIT>},
+    {86, 0, S::None, polygon_type<POLYTYPE_PTEX_LIT>},
+    {88, 0, S::None, polygon_type<POLYTYPE_ATEX_MASK_LIT>},
+    {90, 0, S::None, polygon_type<POLYTYPE_PTEX_MASK_LIT>},
+    {92, 0, S::None, polygon_type<POLYTYPE_ATEX_TRANS>},
+    {94, 0, S::None, polygon_type<POLYTYPE_PTEX_TRANS>},
+    {96, 0, S::None, polygon_type<POLYTYPE_ATEX_MASK_TRANS>},
+    {98, 0, S::None, polygon_type<POLYTYPE_PTEX_MASK_TRANS>},
+    {102, 0, S::None, one_colour_per_triangle},
+    {104, 0, S::None, corner_colours},
+    {108, 0, S::None, flip_high_contrast},
+    {112, 0, S::None, flip_tv_lines},
+    {114, 0, S::None, flip_sparkle_and_spurring},
+    {116, 0, S::None, flip_spurring},
+    {222, 0, S::First, erase_mesh_then_spin},  // a1 optional
+    {252, 1, S::First, spin_until_key},
+    {262, 1, S::First, steered_spin},
+    {512, 3, S::First, turn_pose},
+    {514, 1, S::First, scale_pose},
+    {516, 2, S::First, turn_selected_vertices},
+    {518, 0, S::First, nudge_rz_forward},
+    {612, 0, S::First, nudge_rz_back},
+};
+
+void perform(AtCall& c) {
+  const AtOperation* o = at_operation(c.op);
+  if (!o || !c.has(o->args)) return;
+  if (o->setup == AtSetUp::First && !c.ready()) return;
+  o->run(c);
 }
 
 }  // namespace
+
+const AtOperation* at_operation(int32_t op) {
+  for (const AtOperation& o : kOperations)
+    if (o.op == op) return &o;
+  return nullptr;
+}
 
 void callon() {
   std::string path;
@@ -300,7 +320,7 @@ void FUCK_ANA() {
   if (count > 0) {
     // The arguments are taken before anything is performed: a performed
     // word may use "@" itself.
-    Call c;
+    AtCall c;
     c.op = anastk[1];
     c.args = count - 1;
     for (int i = 1; i <= c.args && i < 8; ++i) c.a[i] = anastk[count + 1 - i];

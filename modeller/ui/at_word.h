@@ -9,9 +9,9 @@
 // number register 5.
 extern int32_t ananlondon1, ananlondon2, ananlondon3, ananlondon4, ananlondon5;
 
-int32_t shag(int32_t k);
-void coming(int32_t k, int32_t value);
-void initcoming();
+int32_t shag(int32_t k);                // the value of register k
+void coming(int32_t k, int32_t value);  // sets register k
+void initcoming();                      // sets all five registers to 0
 
 // Moves the operation and its arguments from the main stack to `anastk`
 // (anastk[1] op, anastk[count] a1); the count, 0 when there is nothing to
@@ -32,4 +32,28 @@ extern bool (*at_setup_hook)();
 // nothing is refreshed.
 void callon();
 
+// How an operation of "@" stands to the modeller's set-up.
+enum class AtSetUp {
+  None,    // it runs without the set-up
+  First,   // without the set-up it does nothing (asked once its arguments are there)
+  Within,  // it asks at its own step, after the work that needs no set-up
+};
+
+// One call of "@" (at_word.cpp): the operation, its arguments, the set-up.
+struct AtCall;
+
+// One operation of "@": its number, the fewest arguments it acts on (with
+// fewer it does nothing; further arguments are passed over), its set-up and
+// its handler.
+struct AtOperation {
+  int32_t op;
+  int args;
+  AtSetUp setup;
+  void (*run)(AtCall&);
+};
+
+// The operation of that number; null for a number "@" passes over.
+const AtOperation* at_operation(int32_t op);
+
+// The word "@": ( -1 a1 ... ak op -- ).
 void FUCK_ANA();

@@ -9,6 +9,7 @@
 #include "host/files.h"
 #include "modeller/mesh/mesh_file_text.h"
 #include "modeller/mesh/mesh_globals.h"
+#include "modeller/mesh/mesh_read_results.h"
 #include "modeller/mesh/mesh_store.h"
 #include "modeller/mesh/modeller_hooks.h"
 #include "modeller/mesh/mouse_pointers.h"
@@ -99,11 +100,11 @@ int load_tri() {
   const int r = has_raw_extension(lovelypathways) ? load_RAW_triangle_mesh(ananow, lovelypathways)
                                                   : analoadher(ananow, lovelypathways);
   waiting_done();
-  if (r < 0 && r >= -4) {
+  if (read_failed_on_size(r)) {
     alert1("Check size of file, pls.", nullptr, "ok");
     return D_O_K;
   }
-  if (r <= -5) alert1(" mesh issue ? ", nullptr, "ON");
+  if (read_failed_on_number(r)) alert1(" mesh issue ? ", nullptr, "ON");
   num_selected = 0;
   SelectionIndex selection;
   for (int v = first_new; v < ananow->num_vertices; v++) selection.add(v);

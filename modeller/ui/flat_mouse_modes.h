@@ -42,6 +42,34 @@ FlatModeInput default_flat_mode_input();
 // The colour of the rubber band's outline.
 inline constexpr int kRubberBandColour = 200;
 
+// The flat mouse modes by number: the index of each one's entry in
+// `mousemodeflat_menu`, whose text names it and its letter key.
+namespace flat_mode {
+enum FlatMouseMode : int {
+  kCreateVertex = 1,
+  kSelectVertex = 3,
+  kUnselectVertex = 5,
+  kSelectInRectangle = 7,
+  kUnselectInRectangle = 9,
+  kSelectComponent = 11,
+  kUnselectComponent = 13,
+  kMouseMove = 15,
+  kMoveSelected = 17,
+  kMoveAll = 19,
+  kPullSelected = 21,
+  kPullAll = 23,
+  kPullSelectedByEdges = 25,
+  kPullAllByEdges = 27,
+  kPush = 29,  // "repulsive mouse (pusH)"
+  kRotateSelected = 31,
+  kRotateAll = 33,
+  kScaleSelected = 35,
+  kScaleAll = 37,
+  kInsertVertex = 39,
+  kDeleteVertex = 41,
+};
+}  // namespace flat_mode
+
 // Runs flat mouse mode `mode` for a click at the pane point (a0, b0) in
 // view 1 (front), 2 (side) or 3 (top). A mode that is none of the 21 does
 // nothing.

@@ -12,6 +12,7 @@
 #include "modeller/mesh/mesh_globals.h"
 #include "modeller/mesh/mesh_store.h"
 #include "modeller/mesh/vec3.h"
+#include "modeller/ui/key_codes.h"
 #include "platform/palettes.h"
 #include "platform/picture_routines.h"
 
@@ -163,6 +164,25 @@ void spin_render() {
 
 bool key_waiting() { return game_view_input.key_waiting && game_view_input.key_waiting(); }
 int read_key() { return game_view_input.read_key ? game_view_input.read_key() : 0; }
+
+// The steering keys of the steered spin, by character code; any other key
+// steers nothing.
+void spin_by_large_step() { add_rotation(IhaveabundanceinAustraliamuch); }
+void grow() { ananow->scale *= 1.2f; }
+void shrink() { ananow->scale *= 0.8f; }
+struct SteeringKey {
+  int key;
+  void (*steer)();
+};
+const SteeringKey kSteeringKeys[] = {
+    {ctrl('P'), spin_by_large_step},
+    {ctrl('O'), grow},
+    {ctrl('N'), shrink},
+};
+void steer_by(int key) {
+  for (const SteeringKey& k : kSteeringKeys)
+    if (k.key == key) k.steer();
+}
 
 }  // namespace
 
@@ -407,17 +427,12 @@ int fuckfivenewvirginsprday(int n) {
     pacestep();
     if (key_waiting()) {
       last = read_key() & 0xff;
-      if (last == 16)
-        add_rotation(IhaveabundanceinAustraliamuch);
-      else if (last == 15)
-        ananow->scale *= 1.2f;
-      else if (last == 14)
-        ananow->scale *= 0.8f;
+      steer_by(last);
     } else {
       add_rotation(IhaveabundanceinAustralia);
     }
     spin_render();
-  } while (spin_elapsed() < n && last != 13);
+  } while (spin_elapsed() < n && last != kEnterKey);
   return 0;
 }
 

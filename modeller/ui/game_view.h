@@ -48,7 +48,7 @@ extern int firstwuzzbuf;                                     // -1 at every entr
 extern BITMAP* wuzzbuf;  // memory of the TV-lines effect (W x H, made by the set-up)
 extern float IhaveabundanceinAustralia[3];      // small spin step (rx, ry, rz)
 extern float IhaveabundanceinAustraliamuch[3];  // large spin step
-extern int continueallnightlong;
+extern int continueallnightlong;                // -1 once a steered spin has begun
 // The spins' start and elapsed time in tenths of a second; the same globals
 // as the line editor's idle clock (defined in core/console.cpp).
 extern int startnow, thisnow;

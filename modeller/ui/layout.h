@@ -7,7 +7,7 @@
 
 extern int SCREENWIDE, SCREENHIGH;
 extern int VIEWS_WIDTH, VIEWS_HEIGHT;
-extern int bigactualsales;
+extern int bigactualsales;  // 0: four panes; -1: the 3D view full screen
 extern int firstwuzzbuf;
 extern BITMAP* wuzzbuf;
 extern BITMAP* virtualworlds;

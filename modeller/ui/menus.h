@@ -16,6 +16,6 @@ extern MENU vipassana_child_menu[];
 int do_transform_menu();
 int transform_icon_proc(int msg, DIALOG* d, int c);
 int redraw_all_button_proc(int msg, DIALOG* d, int c);
-int orientedlighting();
+int orientedlighting();  // 'f': flips the 3D view's lighting rule (highcontrast)
 // The count of entries of a menu (to its end marker).
 int menu_length(const MENU* m);

@@ -3,6 +3,7 @@
 // and the quit command; and the popup loop of the parameter dialogs.
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include <allegro.h>
@@ -17,6 +18,7 @@
 #include "modeller/mesh/orientation.h"
 #include "modeller/mesh/selection.h"
 #include "modeller/ui/commands.h"
+#include "modeller/ui/key_codes.h"
 #include "modeller/ui/layout.h"
 #include "modeller/ui/menus.h"
 #include "modeller/ui/modeller_dialog.h"
@@ -36,44 +38,52 @@ void* proc_ptr(F f) {
   return reinterpret_cast<void*>(f);
 }
 
+// A shortcut item: its key by character code, or by scan code when the key
+// has no character of its own, and the command it runs.
 struct Shortcut {
-  int key;
-  int d1;
-  int (*proc)();
+  int key = 0;
+  int scancode = 0;
+  int (*proc)() = nullptr;
 };
 
-// Items 15 to 43: the keys matched by character code, Tab and Del by scan code.
-const Shortcut kShortcuts[29] = {
-    {0, KEY_TAB, tabbedshiftselected},
-    {20, 0, do_make_triangle},
-    {7, 0, do_delete_triangle},
-    {10, 0, do_delete_selected_triangles},
-    {16, 0, do_dup_selected},
-    {18, 0, do_reflect_selected},
-    {17, 0, do_reduce_one},
-    {13, 0, do_meld_selected_cmd},
-    {24, 0, do_extrude_selected},
-    {1, 0, do_mark_selected},
-    {11, 0, do_unmark_selected},
-    {19, 0, do_select_all},
-    {21, 0, do_unselect_all},
-    {0, 0, do_invert_selection},
-    {'o', 0, do_try_orient},
-    {5, 0, do_reverse_selected},
-    {6, 0, do_divide},
-    {4, 0, do_transform_menu},
-    {8, 0, do_smoothsubdivide},
-    {'f', 0, orientedlighting},
-    {0, KEY_DEL, do_delete_selected},
-    {27, 0, quitter},
-    {25, 0, do_snap},
-    {12, 0, do_cleanup_loose_vertices},
-    {23, 0, do_meld_coincident_cmd},
-    {3, 0, do_make_copy_of_selected},
-    {22, 0, do_paste_copy},
-    {26, 0, dump_screen},
-    {2, 0, do_detach_selected},
+// Items 15 to 43, in their order.
+const Shortcut kShortcuts[] = {
+    {.scancode = KEY_TAB, .proc = tabbedshiftselected},
+    {.key = ctrl('T'), .proc = do_make_triangle},
+    {.key = ctrl('G'), .proc = do_delete_triangle},
+    {.key = ctrl('J'), .proc = do_delete_selected_triangles},
+    {.key = ctrl('P'), .proc = do_dup_selected},
+    {.key = ctrl('R'), .proc = do_reflect_selected},
+    {.key = ctrl('Q'), .proc = do_reduce_one},
+    {.key = ctrl('M'), .proc = do_meld_selected_cmd},
+    {.key = ctrl('X'), .proc = do_extrude_selected},
+    {.key = ctrl('A'), .proc = do_mark_selected},
+    {.key = ctrl('K'), .proc = do_unmark_selected},
+    {.key = ctrl('S'), .proc = do_select_all},
+    {.key = ctrl('U'), .proc = do_unselect_all},
+    // No key: Ctrl-I (Tab's code) reaches the letter-key item, which inverts.
+    {.proc = do_invert_selection},
+    {.key = 'o', .proc = do_try_orient},
+    {.key = ctrl('E'), .proc = do_reverse_selected},
+    {.key = ctrl('F'), .proc = do_divide},
+    {.key = ctrl('D'), .proc = do_transform_menu},
+    {.key = ctrl('H'), .proc = do_smoothsubdivide},
+    {.key = 'f', .proc = orientedlighting},
+    {.scancode = KEY_DEL, .proc = do_delete_selected},
+    {.key = kEscKey, .proc = quitter},
+    {.key = ctrl('Y'), .proc = do_snap},
+    {.key = ctrl('L'), .proc = do_cleanup_loose_vertices},
+    {.key = ctrl('W'), .proc = do_meld_coincident_cmd},
+    {.key = ctrl('C'), .proc = do_make_copy_of_selected},
+    {.key = ctrl('V'), .proc = do_paste_copy},
+    {.key = ctrl('Z'), .proc = dump_screen},
+    {.key = ctrl('B'), .proc = do_detach_selected},
 };
+constexpr int kFirstShortcutItem = 15;
+constexpr int kShortcutCount = static_cast<int>(std::size(kShortcuts));
+// The letter keys of the mouse modes: the last item, after the shortcuts.
+constexpr int kLetterKeyItem = kFirstShortcutItem + kShortcutCount;
+static_assert(kLetterKeyItem == kModellerItems - 1);
 
 void set_item(int i, int (*proc)(int, DIALOG*, int), int x, int y, int w, int h, int fg, int bg) {
   DIALOG& d = modeller[i];
@@ -178,14 +188,14 @@ void set_dialog_view_sizes(int w, int h) {
     modeller[13].w = static_cast<BITMAP*>(dps[13])->w;
     modeller[13].h = static_cast<BITMAP*>(dps[13])->h;
   }
-  for (int k = 0; k < 29; ++k) {
-    DIALOG& d = modeller[15 + k];
+  for (int k = 0; k < kShortcutCount; ++k) {
+    DIALOG& d = modeller[kFirstShortcutItem + k];
     d.proc = d_keyboard_proc;
     d.key = kShortcuts[k].key;
-    d.d1 = kShortcuts[k].d1;
+    d.d1 = kShortcuts[k].scancode;
     d.dp = proc_ptr(kShortcuts[k].proc);
   }
-  modeller[44].proc = vipassana_keyb_proc;
+  modeller[kLetterKeyItem].proc = vipassana_keyb_proc;
   modeller[kModellerItems] = DIALOG{};
 }
 

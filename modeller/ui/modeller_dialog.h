@@ -9,7 +9,7 @@
 inline constexpr int kModellerItems = 45;
 extern DIALOG modeller[kModellerItems + 1];
 int layoutscreen_proc(int msg, DIALOG* d, int c);
-void APPROVEtriang();
+void APPROVEtriang();  // runs the modeller dialog until it closes
 void single_dialog_pass();
 // Opens the dialog full screen and leaves its player open after one update
 // (a player already open is shut down first); freefeatures shuts it down
@@ -17,8 +17,8 @@ void single_dialog_pass();
 void enablefeatures();
 void freefeatures();
 bool features_open();
-int dump_screen();
-int quitter();
+int dump_screen();  // Ctrl-Z: the screen written to "dump.pcx"
+int quitter();      // Esc: closes the modeller dialog
 // Runs a popup dialog centred on the screen with the focus on an item; the
 // index of the item that closed it, or -1 (Esc).
 int run_popup_dialog(DIALOG* d, int focus);

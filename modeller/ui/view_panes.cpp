@@ -312,7 +312,7 @@ void showalltheitems() {
 void set_mouse_mode_flat(int mode) {
   mouse_mode_flat = mode;
   set_checked(mousemodeflat_menu, mode);
-  if (mode == 29) do_around_mouse_dialog();
+  if (mode == flat_mode::kPush) do_around_mouse_dialog();
 }
 
 void set_mouse_mode_3d(int mode) {
@@ -321,38 +321,34 @@ void set_mouse_mode_3d(int mode) {
 }
 
 int letter_key_mode(int scancode, bool alt, bool ctrl) {
-  switch (scancode) {
-    case KEY_B:
-      return alt ? 27 : 25;
-    case KEY_C:
-      return 1;
-    case KEY_D:
-      return 41;
-    case KEY_G:
-      return alt ? 9 : 7;
-    case KEY_H:
-      return 29;
-    case KEY_I:
-      return ctrl ? -1 : 39;
-    case KEY_L:
-      return alt ? 37 : 35;
-    case KEY_M:
-      return alt ? 19 : 17;
-    case KEY_P:
-      return alt ? 23 : 21;
-    case KEY_R:
-      return alt ? 33 : 31;
-    case KEY_S:
-      return 3;
-    case KEY_T:
-      return alt ? 13 : 11;
-    case KEY_U:
-      return 5;
-    case KEY_V:
-      return 15;
-    default:
-      return 0;
-  }
+  // A letter key: its scan code, the mode it chooses and the mode it chooses
+  // with Alt.
+  struct LetterKey {
+    int scancode;
+    int mode;
+    int alt_mode;
+  };
+  using namespace flat_mode;
+  static constexpr LetterKey kLetterKeys[] = {
+      {KEY_B, kPullSelectedByEdges, kPullAllByEdges},
+      {KEY_C, kCreateVertex, kCreateVertex},
+      {KEY_D, kDeleteVertex, kDeleteVertex},
+      {KEY_G, kSelectInRectangle, kUnselectInRectangle},
+      {KEY_H, kPush, kPush},
+      {KEY_I, kInsertVertex, kInsertVertex},
+      {KEY_L, kScaleSelected, kScaleAll},
+      {KEY_M, kMoveSelected, kMoveAll},
+      {KEY_P, kPullSelected, kPullAll},
+      {KEY_R, kRotateSelected, kRotateAll},
+      {KEY_S, kSelectVertex, kSelectVertex},
+      {KEY_T, kSelectComponent, kUnselectComponent},
+      {KEY_U, kUnselectVertex, kUnselectVertex},
+      {KEY_V, kMouseMove, kMouseMove},
+  };
+  if (scancode == KEY_I && ctrl) return -1;  // Ctrl-I inverts the selection
+  for (const LetterKey& k : kLetterKeys)
+    if (k.scancode == scancode) return alt ? k.alt_mode : k.mode;
+  return 0;
 }
 
 int vipassana_keyb_proc(int msg, DIALOG*, int c) {

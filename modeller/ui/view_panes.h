@@ -23,6 +23,8 @@ void update_numbers();
 void showalltheitems();
 void set_mouse_mode_flat(int mode);
 void set_mouse_mode_3d(int mode);
+// The letter-key item: a letter chooses its flat mouse mode, Ctrl-I inverts
+// the selection (letter_key_mode).
 int vipassana_keyb_proc(int msg, DIALOG* d, int c);
 // The 3D pane's picture and output: the 3D view's renderer when it is built.
 void render_3d_pane();

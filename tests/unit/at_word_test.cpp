@@ -105,6 +105,74 @@ TEST_F(AtWord, NumbersTheTableLacksChangeNothing) {
   EXPECT_EQ(texts(), std::vector<std::string>{"kept"});
 }
 
+// Each operation with the fewest arguments it acts on and its set-up, as "@"
+// takes them: with one argument fewer it does nothing and asks for no
+// set-up; without the set-up, each that needs it asks once and changes
+// nothing.
+TEST_F(AtWord, EveryOperationHasItsArgumentsAndSetUp) {
+  using S = AtSetUp;
+  const struct Row {
+    int32_t op;
+    int args;
+    AtSetUp setup;
+  } rows[] = {{10, 0, S::Within}, {12, 0, S::Within}, {14, 0, S::None},   {18, 0, S::None},
+              {22, 0, S::None},   {24, 0, S::None},   {28, 2, S::None},   {32, 2, S::None},
+              {36, 2, S::None},   {38, 2, S::None},   {40, 4, S::None},   {42, 0, S::None},
+              {44, 1, S::None},   {46, 1, S::None},   {52, 0, S::Within}, {58, 0, S::First},
+              {62, 0, S::First},  {64, 0, S::None},   {72, 0, S::None},   {74, 0, S::None},
+              {76, 0, S::None},   {78, 0, S::None},   {80, 0, S::None},   {82, 0, S::None},
+              {84, 0, S::None},   {86, 0, S::None},   {88, 0, S::None},   {90, 0, S::None},
+              {92, 0, S::None},   {94, 0, S::None},   {96, 0, S::None},   {98, 0, S::None},
+              {102, 0, S::None},  {104, 0, S::None},  {108, 0, S::None},  {112, 0, S::None},
+              {114, 0, S::None},  {116, 0, S::None},  {222, 0, S::First}, {252, 1, S::First},
+              {262, 1, S::First}, {512, 3, S::First}, {514, 1, S::First}, {516, 2, S::First},
+              {518, 0, S::First}, {612, 0, S::First}};
+  int listed = 0;
+  for (int32_t op = -5; op <= 1000; ++op)
+    if (at_operation(op)) ++listed;
+  EXPECT_EQ(listed, 46);
+  for (const Row& r : rows) {
+    const AtOperation* o = at_operation(r.op);
+    ASSERT_NE(o, nullptr) << r.op;
+    EXPECT_EQ(o->args, r.args) << r.op;
+    EXPECT_EQ(o->setup, r.setup) << r.op;
+  }
+
+  static int asked;
+  at_setup_hook = [] {
+    ++asked;
+    return false;
+  };
+  add_vertices({{1, 2, 3}, {4, 5, 6}});
+  set_selection({0, 1});
+  coming(2, 22);
+  ASSERT_TRUE(produce2mainstk("kept"));
+  const Snapshot before = Snapshot::take();
+  const int sales = bigactualsales;
+  auto call = [&](int32_t op, int args) {
+    std::vector<std::string> items{"-1"};
+    for (int i = 0; i < args; ++i) items.push_back("1");
+    items.push_back(std::to_string(op));
+    for (const std::string& t : items) ASSERT_TRUE(produce2mainstk(t.c_str()));
+    asked = 0;
+    FUCK_ANA();
+    bigactualsales = sales;
+  };
+  for (const Row& r : rows) {
+    if (r.args > 0) {
+      call(r.op, r.args - 1);
+      EXPECT_EQ(asked, 0) << r.op;
+      EXPECT_TRUE(Snapshot::take() == before) << r.op;
+    }
+    if (r.setup != S::None) {
+      call(r.op, r.args);
+      EXPECT_EQ(asked, 1) << r.op;
+      EXPECT_TRUE(Snapshot::take() == before) << r.op;
+    }
+  }
+  EXPECT_EQ(texts(), std::vector<std::string>{"kept"});
+}
+
 TEST_F(AtWord, PoseAndSelectedVertices) {
   add_vertices({{10, 20, 30}, {1, 0, 0}});
   set_selection({0});

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -158,6 +160,70 @@ TEST(ModellerPanes, LetterKeys) {
   EXPECT_EQ(letter_key_mode(KEY_I, false, false), 39);
   EXPECT_EQ(letter_key_mode(KEY_C, true, false), 1);
   EXPECT_EQ(letter_key_mode(KEY_X, false, false), 0);
+}
+
+// The key a menu entry shows after its tab ("s", "Alt-g", "Ctrl-t", "Del");
+// empty when it shows none.
+std::string shown_key(const MENU& m) {
+  const char* tab = std::strchr(m.text, '\t');
+  return tab ? tab + 1 : "";
+}
+
+// Every letter chooses the flat mouse mode whose menu entry shows it, with
+// Alt the one that shows its Alt form (or, when none does, the same mode);
+// a letter no entry shows chooses none, and Ctrl changes nothing but Ctrl-I.
+TEST(ModellerPanes, LetterKeysChooseTheModesTheMenuShows) {
+  std::map<std::string, int> shown;
+  for (int i = 0; i < menu_length(mousemodeflat_menu); ++i) {
+    const std::string k = shown_key(mousemodeflat_menu[i]);
+    if (!k.empty()) shown[k] = i;
+  }
+  EXPECT_EQ(shown.size(), 21u);
+  const auto mode_of = [&](const std::string& k, int otherwise) {
+    const auto it = shown.find(k);
+    return it == shown.end() ? otherwise : it->second;
+  };
+  for (char letter = 'a'; letter <= 'z'; ++letter) {
+    const int scancode = KEY_A + (letter - 'a');
+    const int mode = mode_of(std::string(1, letter), 0);
+    EXPECT_EQ(letter_key_mode(scancode, false, false), mode) << letter;
+    EXPECT_EQ(letter_key_mode(scancode, true, false),
+              mode_of("Alt-" + std::string(1, letter), mode))
+        << letter;
+    EXPECT_EQ(letter_key_mode(scancode, false, true), letter == 'i' ? -1 : mode) << letter;
+  }
+}
+
+// Every menu entry that shows a key (a Ctrl key, a letter, Del) runs its
+// command from the shortcut item of the modeller dialog with that key; Ctrl-I, which has no
+// item (it is Tab's code), reaches the letter-key item, which inverts.
+TEST(ModellerLayout, ShortcutItemsRunWhatTheMenusShow) {
+  set_dialog_view_sizes(1024, 768);
+  const MENU* menus[] = {file_menu, edit_menu, options_menu, transform_menu, reflect_menu};
+  int checked = 0;
+  for (const MENU* menu : menus) {
+    for (int i = 0; i < menu_length(menu); ++i) {
+      const std::string k = shown_key(menu[i]);
+      if (!menu[i].proc || k.empty()) continue;
+      const bool ctrl = k.size() == 6 && k.rfind("Ctrl-", 0) == 0;
+      ASSERT_TRUE(k == "Del" || ctrl || k.size() == 1) << k;
+      const int key = k == "Del" ? 0 : ctrl ? (k[5] & 0x1f) : k[0];
+      if (key == 9) {
+        EXPECT_EQ(menu[i].proc, do_invert_selection);
+        EXPECT_EQ(letter_key_mode(KEY_I, false, true), -1);
+        continue;
+      }
+      int item = -1;
+      for (int j = 0; j < kModellerItems; ++j) {
+        const DIALOG& d = modeller[j];
+        if (d.proc == d_keyboard_proc && (key ? d.key == key : d.d1 == KEY_DEL)) item = j;
+      }
+      ASSERT_GE(item, 0) << k;
+      EXPECT_EQ(modeller[item].dp, reinterpret_cast<void*>(menu[i].proc)) << k;
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 23);
 }
 
 TEST(ModellerPanes, ThreeDModes) {
