@@ -1,7 +1,7 @@
 // The commands the system runs on its own where no command line is given:
 // the platform's sibling programs it only names. They do not exist on Linux;
-// their stand-in names are chosen here, once, and a missing one is skipped
-// silently.
+// their stand-in names are chosen here, once, and a missing one (or one
+// refused because another user could have put it there) is skipped silently.
 #pragma once
 
 struct StandIns {

@@ -34,6 +34,11 @@ bool g_start_known = false;
 // not part of the platform.
 constexpr const char* kPlaceholder = ".gitkeep";
 
+// The folders the program makes in the root are never writable by group or
+// others, whatever the umask: the programs found in them run only so.
+constexpr fs::perms kSharedWrite = fs::perms::group_write | fs::perms::others_write;
+constexpr mode_t kFolderMode = 0755;
+
 std::vector<std::string> split_components(std::string_view p) {
   std::vector<std::string> out;
   size_t i = 0;
@@ -123,6 +128,7 @@ bool copy_tree(const fs::path& src, const fs::path& dst, std::error_code& ec) {
       fs::copy_symlink(from, to, ec);
     } else if (fs::is_directory(st)) {
       fs::create_directory(to, ec);
+      if (!ec) fs::permissions(to, kSharedWrite, fs::perm_options::remove, ec);
       if (ec || !copy_tree(from, to, ec)) return false;
     } else if (fs::is_regular_file(st)) {
       fs::copy_file(from, to, ec);
@@ -159,7 +165,7 @@ void ensure_folder(const std::string& root, const std::string& rel) {
     std::string real = find_entry(at, c);
     if (real.empty()) {
       real = c;
-      if (mkdir((at + "/" + real).c_str(), 0777) != 0 && errno != EEXIST) return;
+      if (mkdir((at + "/" + real).c_str(), kFolderMode) != 0 && errno != EEXIST) return;
     }
     at += "/" + real;
     struct stat st;
@@ -189,10 +195,10 @@ bool make_root(const std::string& root) {
   }
   const fs::path tmp(tmpl);
   // A private folder while it is filled; then the usual permissions, never
-  // writable by others.
+  // writable by group or others.
   const mode_t mask = umask(0);
   umask(mask);
-  bool ok = chmod(tmpl.c_str(), 0777 & ~mask & ~static_cast<mode_t>(002)) == 0;
+  bool ok = chmod(tmpl.c_str(), kFolderMode & ~mask) == 0;
   const std::string skeleton = TARNEL88_SKELETON_DIR;
   if (ok && !skeleton.empty() && fs::is_directory(skeleton, ec)) ok = copy_tree(skeleton, tmp, ec);
   if (ok) {
@@ -402,8 +408,49 @@ std::string folded(std::string_view s) {
   return r;
 }
 
-bool root_is_safe(const RootOwner& root, uint32_t user) {
-  return root.owner == user && (root.mode & 002) == 0;
+bool holds_owner_rule(const FileOwner& f, uint32_t user, const OwnerRule& rule) {
+  const bool owned = f.owner == user || (rule.root_too && f.owner == 0);
+  return owned && (f.mode & rule.no_writers) == 0;
+}
+
+namespace {
+
+bool trusted_entry(const struct stat& st, uint32_t user) {
+  return holds_owner_rule({static_cast<uint32_t>(st.st_uid), static_cast<uint32_t>(st.st_mode)},
+                          user, kProgramRule);
+}
+
+// The walk of program_is_trusted. A link is followed once: its real target
+// has no links of its own, unless one was put there meanwhile.
+bool chain_is_trusted(const std::string& path, uint32_t user, bool follow_links) {
+  std::string at = in_platform_root(path) ? g_root : std::string("/");
+  struct stat st;
+  if (lstat(at.c_str(), &st) != 0 || !trusted_entry(st, user)) return false;
+  for (const std::string& c : split_components(std::string_view(path).substr(at.size()))) {
+    if (c == "." || c == "..") return false;
+    std::string next = (at == "/" ? std::string() : at) + "/" + c;
+    if (lstat(next.c_str(), &st) != 0) return false;
+    if (S_ISLNK(st.st_mode)) {
+      // The link itself lies in a trusted folder; where it leads is checked
+      // from its own top.
+      char* real = follow_links ? realpath(next.c_str(), nullptr) : nullptr;
+      if (!real) return false;
+      next = real;
+      free(real);
+      if (!chain_is_trusted(next, user, false)) return false;
+    } else if (!trusted_entry(st, user)) {
+      return false;
+    }
+    at = next;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool program_is_trusted(const std::string& path, uint32_t user) {
+  if (path.empty() || path[0] != '/') return false;
+  return chain_is_trusted(path, user, true);
 }
 
 bool paths_init() {
@@ -423,8 +470,8 @@ bool paths_init() {
   }
   // Another user's folder, or one that others can write into, could hold
   // programs and files planted for this run.
-  if (!root_is_safe({static_cast<uint32_t>(st.st_uid), static_cast<uint32_t>(st.st_mode)},
-                    static_cast<uint32_t>(geteuid()))) {
+  if (!holds_owner_rule({static_cast<uint32_t>(st.st_uid), static_cast<uint32_t>(st.st_mode)},
+                        static_cast<uint32_t>(geteuid()), kRootRule)) {
     fprintf(stderr, "    PLATFORM FOLDER REFUSED: %s\n", root.c_str());
     return false;
   }
@@ -442,6 +489,8 @@ bool paths_init() {
 }
 
 const std::string& platform_root() { return g_root; }
+
+bool in_platform_root(const std::string& real) { return is_under(real, g_root); }
 
 const std::string& start_folder() {
   if (!g_start_known) {

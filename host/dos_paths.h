@@ -19,15 +19,33 @@ namespace host {
 // (with a message on stderr) when the root cannot be made or is refused.
 bool paths_init();
 
-// The owner and mode bits of a platform root.
-struct RootOwner {
+// The owner and mode bits of a file or folder.
+struct FileOwner {
   uint32_t owner;
   uint32_t mode;
 };
-// A root is used only when `user` owns it and others (the users outside its
-// owner and group) may not write into it.
-bool root_is_safe(const RootOwner& root, uint32_t user);
+// Whose file or folder the user `user` trusts, so that no other user can
+// have put or changed what it holds: one of the user's own (or, where
+// `root_too`, one of root's) that no one in `no_writers` may write into.
+struct OwnerRule {
+  bool root_too;
+  uint32_t no_writers;  // write bits that must be clear: 002 others, 020 group
+};
+// The platform root: the user's own, and others may not write into it.
+inline constexpr OwnerRule kRootRule{false, 002};
+// A program found in the platform's folders, and each folder that leads to
+// it: the user's or root's, and neither group nor others may write into it.
+inline constexpr OwnerRule kProgramRule{true, 022};
+bool holds_owner_rule(const FileOwner& f, uint32_t user, const OwnerRule& rule);
+// Whether the file `path` (absolute, without "." or ".." components), and
+// every folder from the platform root down to it (from "/" for a path outside
+// the root), hold kProgramRule for `user`. A symbolic link on the way is
+// followed: the file or folder it leads to, and every folder down to that, are
+// checked the same way.
+bool program_is_trusted(const std::string& path, uint32_t user);
 const std::string& platform_root();
+// Whether the real path `real` is the platform root or lies inside it.
+bool in_platform_root(const std::string& real);
 // The folder where the program was started (before any "cd").
 const std::string& start_folder();
 // The process's working folder, a real path ("/" when it cannot be had).

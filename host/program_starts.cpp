@@ -15,6 +15,7 @@
 
 #include "host/conio.h"
 #include "host/dos_paths.h"
+#include "host/platform_view_paths.h"
 
 namespace host {
 
@@ -31,6 +32,15 @@ bool is_executable(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0111) != 0 &&
          access(path.c_str(), X_OK) == 0;
+}
+
+// A program that another user could have put or changed counts as missing;
+// one line on stderr names it, as the platform sees it.
+void report_refused(const std::string& path) {
+  con_flush();
+  fprintf(stderr, "    PROGRAM REFUSED: %s\n",
+          in_platform_root(path) ? canonical_platform_path(path).c_str() : path.c_str());
+  fflush(stderr);
 }
 
 bool is_bare_name(std::string_view s) {
@@ -239,8 +249,10 @@ std::string resolve_program(const std::string& dos_name) {
     folders.push_back(map_dos_path(s.substr(0, slash + 1)));
   else if (drive)
     folders.push_back(map_dos_path(s.substr(0, 2)));
-  folders.push_back(current_folder());
-  folders.push_back(map_dos_path("\\KELDO\\KELDOVAN"));
+  for (std::string folder : {current_folder(), map_dos_path("\\KELDO\\KELDOVAN")}) {
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+      folders.push_back(std::move(folder));
+  }
   std::vector<std::string> candidates{name};
   if (!has_extension(name)) {
     for (const char* ext : {".bat", ".sh", ".exe"}) candidates.push_back(name + ext);
@@ -248,7 +260,9 @@ std::string resolve_program(const std::string& dos_name) {
   for (const std::string& folder : folders) {
     for (const std::string& cand : candidates) {
       std::string path = map_dos_path_from(folder, cand);
-      if (is_executable(path)) return path;
+      if (!is_executable(path)) continue;
+      if (program_is_trusted(path, static_cast<uint32_t>(geteuid()))) return path;
+      report_refused(path);
     }
   }
   return {};

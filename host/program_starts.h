@@ -20,7 +20,10 @@ void report_missing(Missing missing);
 // then ROOT/KELDO/KELDOVAN; a name without an extension also as NAME.bat,
 // NAME.sh and NAME.exe. Only a regular file with its execute bit counts
 // (an executable without a "#!" line runs through /bin/sh); a file without
-// it is not a program, whatever its name. "" when not found.
+// it is not a program, whatever its name. Nor is one that another user could
+// have put or changed (see program_is_trusted): it counts as missing, the
+// look goes on, and one line on stderr, "    PROGRAM REFUSED: PATH", names
+// it as the platform sees it. "" when not found.
 std::string resolve_program(const std::string& dos_name);
 
 // Runs the found program `path` with `argv` (argv[0] as it was named) and

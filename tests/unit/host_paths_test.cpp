@@ -99,18 +99,56 @@ TEST(PlatformRoot, AnExistingRootGetsTheFoldersItLacksAndKeepsItsFiles) {
   EXPECT_FALSE(fs::exists(r + "/keldo/KELDOVAN/triangle.ini"));
 }
 
-TEST(PlatformRoot, OnlyARootOfTheUserThatNoOtherCanWriteIsUsed) {
+TEST(PlatformRoot, ItsFoldersAreNotWritableByGroupOrOthersWhateverTheUmask) {
+  // A root made anew, and one made by hand that gets the folders it lacks:
+  // the programs later put into their folders may run.
+  TempFolder tmp;
+  const std::string made = tmp.path() + "/made";
+  const std::string lacking = tmp.path() + "/lacking";
+  fs::create_directories(lacking);
+  chmod(lacking.c_str(), 0755);
+  for (const std::string& r : {made, lacking}) {
+    ScopedEnv root("TARNEL88_ROOT", r);
+    const mode_t old_mask = umask(0);
+    const bool made_it = host::paths_init();
+    umask(old_mask);
+    ASSERT_TRUE(made_it) << r;
+    struct stat st;
+    ASSERT_EQ(stat(r.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 022, 0u) << r;
+    for (const auto& e : fs::recursive_directory_iterator(r)) {
+      if (!e.is_directory()) continue;
+      ASSERT_EQ(stat(e.path().c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 022, 0u) << e.path();
+    }
+    write_file(r + "/KELDO/KELDOVAN/prog", "#!/bin/sh\n", 0755);
+    EXPECT_TRUE(host::program_is_trusted(r + "/KELDO/KELDOVAN/prog", geteuid())) << r;
+  }
+}
+
+TEST(PlatformRoot, TheOwnerRulesOfTheRootAndOfPrograms) {
+  // The root: the user's own, not writable by others. A program and its
+  // folders: the user's or root's, not writable by group or others.
   const struct {
     uint32_t owner, mode, user;
-    bool safe;
+    bool root_ok, program_ok;
   } cases[] = {
-      {1000, 040755, 1000, true},  {1000, 040700, 1000, true},  {1000, 040555, 1000, true},
-      {1001, 040755, 1000, false}, {0, 040755, 1000, false},    {1000, 040775, 1000, true},
-      {1000, 040757, 1000, false}, {1000, 041777, 1000, false}, {0, 040755, 0, true},
+      {1000, 040755, 1000, true, true},   {1000, 040700, 1000, true, true},
+      {1000, 040555, 1000, true, true},   {1000, 0100755, 1000, true, true},
+      {1001, 040755, 1000, false, false}, {0, 040755, 1000, false, true},
+      {0, 0100755, 1000, false, true},    {1000, 040775, 1000, true, false},
+      {1000, 0100775, 1000, true, false}, {0, 040775, 1000, false, false},
+      {1000, 040757, 1000, false, false}, {1000, 041777, 1000, false, false},
+      {1000, 040722, 1000, false, false}, {1000, 040720, 1000, true, false},
+      {0, 040755, 0, true, true},         {65534, 040755, 0, false, false},
+      {0, 041777, 0, false, false},       {1000, 0104755, 1000, true, true},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(host::root_is_safe({c.owner, c.mode}, c.user), c.safe)
+  for (const auto& c : cases) {
+    EXPECT_EQ(host::holds_owner_rule({c.owner, c.mode}, c.user, host::kRootRule), c.root_ok)
         << c.owner << " " << std::oct << c.mode << " " << std::dec << c.user;
+    EXPECT_EQ(host::holds_owner_rule({c.owner, c.mode}, c.user, host::kProgramRule), c.program_ok)
+        << c.owner << " " << std::oct << c.mode << " " << std::dec << c.user;
+  }
 }
 
 TEST(PlatformRoot, ARootOthersCanWriteIsRefusedWithOneLine) {
