@@ -75,3 +75,39 @@ TEST_F(ModellerMeshCommands, CoincidentMeldSavesTheMeshBeforeIt) {
   EXPECT_EQ(ananow->num_vertices, 1);
   EXPECT_FALSE(ScratchFolder::exists(kUndoFileName));
 }
+
+TEST_F(ModellerMeshCommands, EachCommandRefreshesWhatItsChangeTouched) {
+  struct {
+    const char* name;
+    int (*command)();
+    Events refresh;
+  } cases[] = {
+      {"select all", do_select_all, {"update_numbers", "redraw_constructions", "showalltheitems"}},
+      {"unselect all",
+       do_unselect_all,
+       {"update_numbers", "redraw_constructions", "showalltheitems"}},
+      {"invert",
+       do_invert_selection,
+       {"update_numbers", "redraw_constructions", "showalltheitems"}},
+      {"tab", tabbedshiftselected, {"redraw_constructions"}},
+      {"mark", do_mark_selected, {"redraw_constructions"}},
+      {"unmark", do_unmark_selected, {"redraw_constructions"}},
+      {"reverse", do_reverse_selected, {"redraw_constructions", "redraw_3d_pane"}},
+      {"meld selected",
+       do_meld_selected_cmd,
+       {"update_numbers", "redraw_constructions", "redraw_from_pane4", "showalltheitems"}},
+      {"get undo",
+       do_get_undo,
+       {"showalltheitems", "update_numbers", "redraw_constructions", "redraw_3d_pane"}},
+  };
+  for (const auto& c : cases) {
+    use_live_mesh(10, 10, 20);
+    add_vertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    add_triangles({{0, 1, 2}});
+    set_selection({0, 1});
+    ScratchFolder::write(kUndoFileName, "vertices:\n0 0 0\n1 0 0\n0 1 0\ntriangles:\n0 1 2\n");
+    hooks.rec.events.clear();
+    EXPECT_EQ(c.command(), D_O_K) << c.name;
+    EXPECT_EQ(screen_events(), c.refresh) << c.name;
+  }
+}
