@@ -6,23 +6,17 @@
 #include <utility>
 #include <vector>
 
-#include "modeller/mesh/command_frame.h"
-#include "modeller/mesh/component_put_back.h"
-#include "modeller/mesh/connected_components.h"
-#include "modeller/mesh/mesh_globals.h"
 #include "modeller/mesh/mesh_store.h"
-#include "modeller/mesh/mouse_pointers.h"
-#include "modeller/mesh/tri_files.h"
 
-int divide_triangle_mesh(Mesh* mesh) {
+SubdivideResult divide_triangle_mesh(Mesh* mesh) {
   const int T = mesh->num_triangles;
   const int V = mesh->num_vertices;
-  if (make_edge_list(mesh) < 0) return -3;
+  if (make_edge_list(mesh) < 0) return SubdivideResult::kTooManyEdges;
   const int E = mesh->num_edges;
   const int64_t t = T, v = V, e = E;
-  if (3 * t + 2 * e >= mesh->edge_capacity - 1) return -3;
-  if (v + e >= mesh->vertex_capacity - 1) return -2;
-  if (4 * t >= mesh->triangle_capacity - 1) return -1;
+  if (3 * t + 2 * e >= mesh->edge_capacity - 1) return SubdivideResult::kTooManyEdges;
+  if (v + e >= mesh->vertex_capacity - 1) return SubdivideResult::kTooManyVertices;
+  if (4 * t >= mesh->triangle_capacity - 1) return SubdivideResult::kTooManyTriangles;
   // First the midpoints of every triangle, numbered in order of first use:
   // a triangle looks up its three edges before it makes the missing ones,
   // so a degenerate triangle that runs along one edge twice makes two
@@ -35,7 +29,7 @@ int divide_triangle_mesh(Mesh* mesh) {
     ends.reserve(static_cast<size_t>(e));
     corners.resize(3 * static_cast<size_t>(T));
   } catch (const std::bad_alloc&) {
-    return -4;
+    return SubdivideResult::kNoMemory;
   }
   for (int i = 0; i < T; i++) {
     const MeshTriangle& tri = mesh->triangles[i];
@@ -54,7 +48,8 @@ int divide_triangle_mesh(Mesh* mesh) {
   }
   // Only degenerate triangles make more midpoints than edges; they are
   // refused as too many vertices rather than overrun the array.
-  if (v + static_cast<int64_t>(ends.size()) >= mesh->vertex_capacity - 1) return -2;
+  if (v + static_cast<int64_t>(ends.size()) >= mesh->vertex_capacity - 1)
+    return SubdivideResult::kTooManyVertices;
   for (const auto& [a, b] : ends) {
     const MeshVertex& pa = mesh->vertices[a];
     const MeshVertex& pb = mesh->vertices[b];
@@ -72,51 +67,5 @@ int divide_triangle_mesh(Mesh* mesh) {
     new_triangle(mesh, m[0], b, m[1], 2);
     new_triangle(mesh, m[1], c, m[2], 2);
   }
-  return 0;
-}
-
-int divide_live_mesh(int selected_only) {
-  Mesh* mesh = ananow;
-  if (!mesh) return kDialogOk;
-  const int m = num_selected;
-  waiting_call();
-  const int saved = save_undo();
-  // The working mesh: the live one, or a copy of the component of the first
-  // selected vertex (the selection becomes that component).
-  Mesh* work = mesh;
-  if (selected_only) {
-    work = transform_connected_selection_copy();
-    if (!work) {
-      waiting_done();
-      return kDialogOk;
-    }
-  }
-  auto drop_copy = [&] {
-    if (work != mesh) delete_mesh(work);
-  };
-  const int t0 = work->num_triangles;
-  if (4 * static_cast<int64_t>(t0) >= work->triangle_capacity - 1) {
-    waiting_done();
-    drop_copy();
-    alert_ok("MAX SHAPES: 500.000");
-    return kDialogOk;
-  }
-  const int r = divide_triangle_mesh(work);
-  if (r < 0) {
-    waiting_done();
-    drop_copy();
-    const char* text = r == -4   ? "Pls, needs more RAM for this"
-                       : r == -3 ? "MAX LINES: 1000000"
-                       : r == -2 ? "MAX POINTS: 500.000"
-                                 : "MAX SHAPES: 500.000";
-    alert_ok(text);
-    // Only a save made by this call may be read back: an older undo file
-    // would replace the mesh with something else.
-    if (saved) reload_undo_file();
-    return kDialogOk;
-  }
-  if (work != mesh) put_back_component(work, m);
-  waiting_done();
-  refresh_after_geometry();
-  return kDialogOk;
+  return SubdivideResult::kDone;
 }

@@ -4,7 +4,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "modeller/mesh/command_frame.h"
 #include "modeller/mesh/mesh_globals.h"
 #include "modeller/mesh/mesh_store.h"
 #include "modeller/mesh/mouse_pointers.h"
@@ -20,13 +19,12 @@ struct Wall {
 
 }  // namespace
 
-int extrude_selection() {
+ExtrudeResult extrude_selection() {
   Mesh* mesh = ananow;
-  if (!mesh || !unusual) return 0;
+  if (!mesh || !unusual) return ExtrudeResult::kNoLiveMesh;
   const int v0 = mesh->num_vertices, t0 = mesh->num_triangles, n = num_selected;
   if (static_cast<int64_t>(n) + v0 >= mesh->vertex_capacity - 1) {
-    alert_ok("MAX POINTS: 500.000");
-    return 0;
+    return ExtrudeResult::kTooManyVertices;
   }
   // The selection position of each vertex.
   std::vector<int> position(static_cast<size_t>(v0), -1);
@@ -43,8 +41,7 @@ int extrude_selection() {
   for (int t = 0; t < t0; t++)
     if (selected(mesh->triangles[t])) caps++;
   if (static_cast<int64_t>(t0) + caps >= mesh->triangle_capacity - 1) {
-    alert_ok("MAX SHAPES: 500.000");
-    return 0;
+    return ExtrudeResult::kTooManyTriangles;
   }
 
   waiting_call();
@@ -73,15 +70,13 @@ int extrude_selection() {
   if (walls.empty()) {
     mesh->num_edges = 0;
     waiting_done();
-    alert_ok("Pls attend: extrude", "needs selected boundary");
-    return 0;
+    return ExtrudeResult::kNoSelectedBoundary;
   }
   // The walls are counted with the cap, so that the appends always fit.
   if (static_cast<int64_t>(t0) + caps + 2 * static_cast<int64_t>(walls.size()) >=
       mesh->triangle_capacity - 1) {
     waiting_done();
-    alert_ok("MAX SHAPES: 500.000");
-    return 0;
+    return ExtrudeResult::kTooManyTriangles;
   }
 
   for (int p = 0; p < n; p++) {
@@ -103,8 +98,5 @@ int extrude_selection() {
   num_selected = 0;
   for (int p = 0; p < n; p++) unusual[num_selected++] = v0 + p;
   waiting_done();
-  call_hook(modeller_hooks.update_numbers);
-  call_hook(modeller_hooks.redraw_constructions);
-  call_hook(modeller_hooks.redraw_3d_pane);
-  return 1;
+  return ExtrudeResult::kExtruded;
 }

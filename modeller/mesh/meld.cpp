@@ -11,7 +11,6 @@
 #include "modeller/mesh/mesh_store.h"
 #include "modeller/mesh/mouse_pointers.h"
 #include "modeller/mesh/selection.h"
-#include "modeller/mesh/tri_files.h"
 
 float coincident_epsilon = 0.0f;
 int meld_coincident_selected_p = 0;
@@ -423,7 +422,6 @@ int meld_selected_coincident_vertices(float epsilon, MeldEscTest esc) {
 }
 
 int meld_coincident_vertices(float epsilon, int selected_only, MeldEscTest esc) {
-  if (ananow && ananow->num_triangles > 0) save_TRI_triangle_mesh(ananow, "undotri.txt", 3);
   waiting_call();
   if (selected_only)
     meld_selected_coincident_vertices(epsilon, esc);

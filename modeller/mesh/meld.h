@@ -76,12 +76,10 @@ int meld_all_coincident_vertices(float epsilon, MeldEscTest esc);
 int meld_all_coincident_pairwise(float epsilon, MeldEscTest esc);
 int meld_selected_coincident_vertices(float epsilon, MeldEscTest esc);
 
-// The worker of "meld coincident vertices" (Ctrl-W), to call after the
-// dialog returned 1 (it has set coincident_epsilon and
-// meld_coincident_selected_p): saves the live mesh to the undo file
-// "undotri.txt" when it has triangles, switches the busy pointer on, runs
-// the selected form when selected_only is non-zero and the all form
-// otherwise, and switches the busy pointer off. Returns 1. The command
-// follows it with update_numbers, redraw_constructions and MSG_DRAW to the
-// modeller items from item 4 on.
+// The worker of "meld coincident vertices" (Ctrl-W), which the command calls
+// after its dialog and the undo save: switches the busy pointer on, runs the
+// selected form when selected_only is non-zero and the all form otherwise,
+// and switches the busy pointer off. Returns 1. The command follows it with
+// update_numbers, redraw_constructions and MSG_DRAW to the modeller items
+// from item 4 on.
 int meld_coincident_vertices(float epsilon, int selected_only, MeldEscTest esc);

@@ -41,11 +41,9 @@ void exit_program(int status) {
 }
 
 // Constant-initialised, so that the hooks are set before any code runs.
-constexpr ModellerHooks kDefaultHooks{alert_or_print,    allegro_screen_set,
-                                      shut_allegro_down, exit_program,
-                                      nullptr,           nullptr,
-                                      nullptr,           nullptr,
-                                      alert3_or_print,   nullptr};
+constexpr ModellerHooks kDefaultHooks{
+    alert_or_print, allegro_screen_set, shut_allegro_down, exit_program, nullptr, nullptr, nullptr,
+    nullptr,        alert3_or_print,    nullptr,           nullptr};
 
 }  // namespace
 

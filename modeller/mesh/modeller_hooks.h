@@ -1,7 +1,9 @@
-// What the mesh workers ask of the rest of the program: the alert box, the
-// screen mode, the way back to text mode, the end of the program, the
-// refreshes of the modeller's dialog and the file selector of the file
-// commands.
+// What the mesh workers ask of the rest of the program (the alert box, the
+// screen mode, the way back to text mode, the end of the program), the
+// refreshes of the modeller's dialog that the commands' refresh_views makes,
+// and the file selector of the file commands. No worker refreshes a view:
+// the refresh hooks are here so that unit tests can record what the
+// commands refresh.
 // The front end and the core fill these in when they start the modeller;
 // unit tests put their own in. The defaults work without the front end: the
 // alerts and the screen mode ask Allegro (and are safe when it is not
@@ -38,6 +40,9 @@ struct ModellerHooks {
   // place; non-zero when the user confirmed a file name, which is then in
   // the buffer, 0 when cancelled. Null while no selector is built in.
   int (*framefolders)(char* path);
+  // A draw message to the modeller dialog's items from the 3D view pane
+  // (item 4) to the end.
+  void (*redraw_from_pane4)();
 };
 
 extern ModellerHooks modeller_hooks;

@@ -5,13 +5,7 @@
 #include <new>
 #include <unordered_set>
 
-#include "modeller/mesh/command_frame.h"
-#include "modeller/mesh/component_put_back.h"
-#include "modeller/mesh/connected_components.h"
-#include "modeller/mesh/mesh_globals.h"
-#include "modeller/mesh/mouse_pointers.h"
 #include "modeller/mesh/orientation.h"
-#include "modeller/mesh/tri_files.h"
 
 namespace {
 
@@ -326,61 +320,20 @@ int ProgressiveMesh(Mesh* mesh) {
   return 1;
 }
 
-int reduce_one_step() {
-  if (ananow) ProgressiveMesh(ananow);
-  num_selected = 0;
-  refresh_after_geometry();
-  return kDialogOk;
-}
-
-int reduce_live_mesh(float percent, int selected_only, ReduceEscTest esc) {
-  Mesh* mesh = ananow;
-  if (!mesh) return kDialogOk;
-  const int saved = save_undo();
-  // The working mesh: the live one, or a copy of the component of the first
-  // selected vertex, put back in its place at the end.
-  Mesh* work = mesh;
-  if (selected_only) {
-    work = transform_connected_selection_copy();
-    if (!work) return kDialogOk;
-  }
-  auto drop_copy = [&] {
-    if (work != mesh) delete_mesh(work);
-  };
-  const int target = static_cast<int>(work->num_vertices * (1 - percent));
-  waiting_call();
+ReduceResult reduce_to_target(Mesh* mesh, int target,
+                              const std::function<ReduceNext()>& after_step) {
   try {
-    ReductionEngine engine(work);
+    ReductionEngine engine(mesh);
     while (engine.live_vertices() > target + 1) {
       if (!engine.step()) break;
-      if (esc && esc()) {
-        waiting_done();
-        const int answer =
-            modeller_hooks.alert
-                ? modeller_hooks.alert("????Reduction", "Keep reduction done so far,", "or undo?",
-                                       "Keep", "Undo", 13, 'u')
-                : 1;
-        if (answer == 2) {
-          drop_copy();
-          // The engine has not touched the mesh: without a save of this
-          // call it simply stays as it was.
-          if (saved) reload_undo_file();
-          return kDialogOk;
-        }
-        break;
-      }
+      const ReduceNext next = after_step ? after_step() : ReduceNext::kGoOn;
+      // The engine has not touched the mesh yet.
+      if (next == ReduceNext::kUndo) return ReduceResult::kUndone;
+      if (next == ReduceNext::kKeep) break;
     }
     engine.compact();
   } catch (const std::bad_alloc&) {
-    waiting_done();
-    drop_copy();
-    alert_ok("Try another way");
-    if (saved) reload_undo_file();
-    return kDialogOk;
+    return ReduceResult::kNoMemory;
   }
-  if (work != mesh) put_back_component(work, 0);
-  waiting_done();
-  num_selected = 0;
-  refresh_after_geometry();
-  return kDialogOk;
+  return ReduceResult::kReduced;
 }

@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -98,20 +99,17 @@ class ReductionEngine {
 // triangle names a vertex outside the mesh (nothing changed).
 int ProgressiveMesh(Mesh* mesh);
 
-// Ctrl-Q: one step on the live mesh, the selection emptied, the refresh.
-// No undo save and no busy pointer. Returns 0.
-int reduce_one_step();
+// What a reduction to a target does after a step that removed a vertex: go
+// on, stop and keep the steps done, or stop and leave the mesh as it was.
+enum class ReduceNext { kGoOn, kKeep, kUndo };
 
-// The Esc test between steps of a long reduction.
-using ReduceEscTest = bool (*)();
+enum class ReduceResult {
+  kReduced,   // the steps done are in the mesh
+  kUndone,    // the mesh as it was
+  kNoMemory,  // the mesh as it was
+};
 
-// The reduction to a share of the vertices (the dialog's "percent"), after
-// its dialog: the undo save, then steps with the busy pointer until
-// vertices * (1 - percent) + 1 remain or a step removes nothing. Esc asks
-// whether to keep what was done or undo it; "Undo" reads the undo file back
-// when this call saved it (else the mesh stays as it was before). No memory:
-// "Try another way", and the same read-back rule. Then the selection is
-// emptied and the views refreshed. The form on the component of the first
-// selected vertex (selected_only) is not in this build yet and changes
-// nothing after the undo save. Returns 0.
-int reduce_live_mesh(float percent, int selected_only, ReduceEscTest esc);
+// Steps on mesh until target + 1 vertices remain or a step removes nothing,
+// asking after_step (when set) after each step.
+ReduceResult reduce_to_target(Mesh* mesh, int target,
+                              const std::function<ReduceNext()>& after_step);

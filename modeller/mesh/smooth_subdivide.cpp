@@ -6,15 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "modeller/mesh/command_frame.h"
-#include "modeller/mesh/component_put_back.h"
-#include "modeller/mesh/connected_components.h"
-#include "modeller/mesh/fatal_stops.h"
-#include "modeller/mesh/mesh_globals.h"
 #include "modeller/mesh/mesh_store.h"
-#include "modeller/mesh/mouse_pointers.h"
 #include "modeller/mesh/orientation.h"
-#include "modeller/mesh/tri_files.h"
 
 namespace {
 
@@ -43,15 +36,15 @@ void enter_triangle(MeshEdge& e, int t) {
 
 }  // namespace
 
-int SmoothSubdivide(Mesh* mesh, float s, int avg, int force) {
+SubdivideResult SmoothSubdivide(Mesh* mesh, float s, int avg, int force) {
   try_orient(mesh);
   const int r = make_edge_list(mesh);
-  if ((r == 0 && !force) || r < 0) return 0;
+  if ((r == 0 && !force) || r < 0) return SubdivideResult::kOddEdges;
   const int T = mesh->num_triangles, V = mesh->num_vertices, E = mesh->num_edges;
   const int64_t t64 = T, v64 = V, e64 = E;
-  if (3 * t64 + 2 * e64 >= mesh->edge_capacity - 1) return -3;
-  if (v64 + e64 >= mesh->vertex_capacity - 1) return -2;
-  if (4 * t64 >= mesh->triangle_capacity - 1) return -1;
+  if (3 * t64 + 2 * e64 >= mesh->edge_capacity - 1) return SubdivideResult::kTooManyEdges;
+  if (v64 + e64 >= mesh->vertex_capacity - 1) return SubdivideResult::kTooManyVertices;
+  if (4 * t64 >= mesh->triangle_capacity - 1) return SubdivideResult::kTooManyTriangles;
 
   const size_t nt = static_cast<size_t>(T), nv = static_cast<size_t>(V),
                ne = static_cast<size_t>(E);
@@ -70,7 +63,7 @@ int SmoothSubdivide(Mesh* mesh, float s, int avg, int force) {
     new_edges.reserve(3 * nt + 2 * ne);
     edge_of.reserve(ne);
   } catch (const std::bad_alloc&) {
-    return -4;
+    return SubdivideResult::kNoMemory;
   }
 
   // The edges of each triangle: the list holds each vertex pair once.
@@ -157,53 +150,5 @@ int SmoothSubdivide(Mesh* mesh, float s, int avg, int force) {
   mesh->num_triangles = static_cast<int>(new_triangles.size());
   for (size_t i = 0; i < new_edges.size(); i++) mesh->edges[i] = new_edges[i];
   mesh->num_edges = static_cast<int>(new_edges.size());
-  return 1;
-}
-
-int smooth_live_mesh(float s, int avg, int selected_only) {
-  Mesh* mesh = ananow;
-  if (!mesh) return kDialogOk;
-  // The working mesh: the live one, or a copy of the component of the first
-  // selected vertex, whose own vertices are selected again afterwards.
-  Mesh* work = mesh;
-  int n = num_selected;
-  if (selected_only) {
-    work = transform_connected_selection_copy();
-    if (!work) return kDialogOk;
-    n = work->num_vertices;
-  }
-  auto drop_copy = [&] {
-    if (work != mesh) delete_mesh(work);
-  };
-  int force = 0;
-  int r;
-  for (;;) {
-    save_undo();
-    waiting_call();
-    r = SmoothSubdivide(work, s, avg, force);
-    waiting_done();
-    if (r != 0) break;
-    const int answer = modeller_hooks.alert ? modeller_hooks.alert("Sure try this now?", "Attend",
-                                                                   nullptr, "ON", "back", 13, 0)
-                                            : 2;
-    if (answer != 1) {
-      drop_copy();
-      return kDialogOk;
-    }
-    force = 1;
-  }
-  if (r == -4) reqfree2();
-  if (r < 0) {
-    drop_copy();
-    alert_ok(r == -1   ? "MAX SHAPES: 500.000"
-             : r == -2 ? "MAX POINTS: 500.000"
-                       : "MAX LINES: 1.000.000");
-    return kDialogOk;
-  }
-  if (work != mesh) put_back_component(work, n);
-  call_hook(modeller_hooks.showalltheitems);
-  call_hook(modeller_hooks.update_numbers);
-  call_hook(modeller_hooks.redraw_constructions);
-  call_hook(modeller_hooks.redraw_3d_pane);
-  return kDialogOk;
+  return SubdivideResult::kDone;
 }

@@ -3,6 +3,8 @@
 // weights.
 #pragma once
 
+#include "modeller/mesh/subdivision_result.h"
+
 struct Mesh;
 
 // One step on mesh with the weight s of the outer points; avg non-zero gives
@@ -10,15 +12,8 @@ struct Mesh;
 // stay. The triangles are oriented first (windings may change even when the
 // step then refuses). Vertex V + k is the point of edge k; triangle 4i is
 // the middle of old triangle i, 4i + 1 .. 4i + 3 its corners a, b, c; the
-// edge list becomes the 2E half edges and 3T inner edges. 1 on success; 0
+// edge list becomes the 2E half edges and 3T inner edges. kDone; kOddEdges
 // when an edge has three or more triangles and force is 0, or the edge list
-// cannot be built; -1, -2, -3 too many triangles, vertices, edges (as the
-// flat division); -4 no memory. Nothing but the windings changes unless 1.
-int SmoothSubdivide(Mesh* mesh, float s, int avg, int force);
-
-// The command after its dialog, on the live mesh: the undo save, the step
-// with the busy pointer, the question "Sure try this now?" before a forced
-// step, the alerts of a refusal (no memory is the fatal stop) and the
-// refresh. The form on the component of the first selected vertex
-// (selected_only) is not in this build yet and changes nothing. Returns 0.
-int smooth_live_mesh(float s, int avg, int selected_only);
+// cannot be built; the refusals of room as the flat division's, tested in
+// the same order. Nothing but the windings changes unless kDone.
+SubdivideResult SmoothSubdivide(Mesh* mesh, float s, int avg, int force);

@@ -11,7 +11,6 @@
 #include "core/text.h"
 #include "core/word_registry.h"
 #include "host/dos_paths.h"
-#include "modeller/mesh/mesh_erase.h"
 #include "modeller/mesh/mesh_globals.h"
 #include "modeller/mesh/mesh_store.h"
 #include "modeller/mesh/selection.h"

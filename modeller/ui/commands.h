@@ -21,12 +21,18 @@ int do_unmark_selected();
 int do_try_orient();
 int do_reverse_selected();
 // Ctrl-M "&Meld selected" (no undo file) and Ctrl-W "meld coincident
-// vertices" (its dialog, then the undo save and the meld).
+// vertices" (its dialog, then apply_meld_coincident: the undo save, the meld
+// with the dialog's tolerance and scope, the refresh).
 int do_meld_selected_cmd();
 int do_meld_coincident_cmd();
+int apply_meld_coincident();
 // "&Get back, maybe": the undo file read back (an alert when it cannot be
 // read); returns 0, which keeps the dialog running.
 int do_get_undo();
+// File "&New (ERASE)", edit "delete all" and the "@" word's operation 222:
+// the live mesh emptied (erase_live_mesh), then, in a graphics mode, the
+// refresh. Nothing is asked.
+int business_is_rejuvenation();
 
 // ---- The other commands, each in the command file of its tool ----
 // (edit_commands.cpp, deformation_commands.cpp, reduce_commands.cpp,

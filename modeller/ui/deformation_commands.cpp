@@ -6,20 +6,16 @@
 
 #include "modeller/mesh/mesh_globals.h"
 #include "modeller/mesh/mesh_store.h"
-#include "modeller/mesh/modeller_hooks.h"
 #include "modeller/mesh/selection.h"
 #include "modeller/mesh/tri_files.h"
 #include "modeller/mesh/vertex_deformations.h"
 #include "modeller/ui/modeller_ui.h"
 #include "modeller/ui/operation_dialogs.h"
+#include "modeller/ui/view_refresh.h"
 
 namespace {
 
-// The flat views, then the 3D view pane.
-void refresh() {
-  call_hook(modeller_hooks.redraw_constructions);
-  call_hook(modeller_hooks.redraw_3d_pane);
-}
+void refresh() { refresh_views(Refresh::views); }
 
 // The frame after the dialog once there is something to do: the undo save,
 // the formula on the scope, the refresh.

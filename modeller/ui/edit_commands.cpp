@@ -7,24 +7,20 @@
 #include <allegro.h>
 
 #include "modeller/mesh/mesh_globals.h"
-#include "modeller/mesh/modeller_hooks.h"
 #include "modeller/mesh/mouse_pointers.h"
 #include "modeller/mesh/selection_copies.h"
 #include "modeller/mesh/triangle_edits.h"
 #include "modeller/mesh/vertex_deletions.h"
 #include "modeller/ui/modeller_ui.h"
+#include "modeller/ui/view_refresh.h"
 
 namespace {
 
 constexpr int kPasteEntry = 7;     // "paste copy\tCtrl-v" in edit_menu
 constexpr int kMoveSelected = 17;  // "Move selected \tm"
 
-// The counters, the flat views, the 3D view pane, the items' enabling.
 int refreshed() {
-  call_hook(modeller_hooks.update_numbers);
-  call_hook(modeller_hooks.redraw_constructions);
-  call_hook(modeller_hooks.redraw_3d_pane);
-  call_hook(modeller_hooks.showalltheitems);
+  refresh_views(Refresh::geometry);
   return D_O_K;
 }
 

@@ -1,15 +1,34 @@
-// Ctrl-X "E&XTRUDE SELECTION": the extrusion, then the flat views' mouse
-// mode "Move selected" so that the new cap can be dragged away.
+// Ctrl-X "E&XTRUDE SELECTION": the extrusion, its alert on a refusal, the
+// refresh, then the flat views' mouse mode "Move selected" so that the new
+// cap can be dragged away.
 #include <allegro.h>
 
 #include "modeller/mesh/extrude.h"
-#include "modeller/mesh/modeller_hooks.h"
+#include "modeller/ui/command_frame.h"
 #include "modeller/ui/modeller_ui.h"
+#include "modeller/ui/view_refresh.h"
+
+namespace {
+constexpr int kMoveSelected = 17;  // "Move selected \tm"
+}  // namespace
 
 int do_extrude_selected() {
-  if (extrude_selection()) {
-    set_mouse_mode_flat(17);
-    call_hook(modeller_hooks.showalltheitems);
+  switch (extrude_selection()) {
+    case ExtrudeResult::kExtruded:
+      refresh_views(Refresh::geometry);
+      set_mouse_mode_flat(kMoveSelected);
+      break;
+    case ExtrudeResult::kTooManyVertices:
+      alert_ok("MAX POINTS: 500.000");
+      break;
+    case ExtrudeResult::kTooManyTriangles:
+      alert_ok("MAX SHAPES: 500.000");
+      break;
+    case ExtrudeResult::kNoSelectedBoundary:
+      alert_ok("Pls attend: extrude", "needs selected boundary");
+      break;
+    case ExtrudeResult::kNoLiveMesh:
+      break;
   }
   return D_O_K;
 }

@@ -18,6 +18,7 @@
 #include "modeller/mesh/tri_files.h"
 #include "modeller/ui/game_view.h"
 #include "modeller/ui/modeller_ui.h"
+#include "modeller/ui/view_refresh.h"
 
 char lovelypathways[kPathBufferSize] = "\\YOURTEXT\\";
 
@@ -108,15 +109,12 @@ int load_tri() {
   num_selected = 0;
   SelectionIndex selection;
   for (int v = first_new; v < ananow->num_vertices; v++) selection.add(v);
-  call_hook(modeller_hooks.showalltheitems);
-  call_hook(modeller_hooks.update_numbers);
-  call_hook(modeller_hooks.redraw_constructions);
-  call_hook(modeller_hooks.redraw_3d_pane);
+  refresh_views(Refresh::whole_mesh);
   if (bigactualsales) {
     ananow->rx += 0.01f;
     ananow->ry += 0.01f;
     ananow->rz += 0.01f;
-    showalllondon();
+    refresh_views(Refresh::pane_3d);
   }
   return D_O_K;
 }

@@ -10,12 +10,12 @@
 #include "modeller/mesh/meld.h"
 #include "modeller/mesh/mesh_globals.h"
 #include "modeller/mesh/mesh_store.h"
-#include "modeller/mesh/modeller_hooks.h"
 #include "modeller/mesh/mouse_edits.h"
 #include "modeller/mesh/selection.h"
 #include "modeller/mesh/vertex_deletions.h"
 #include "modeller/mesh/view_plane_transforms.h"
 #include "modeller/ui/modeller_ui.h"
+#include "modeller/ui/view_refresh.h"
 
 namespace {
 
@@ -48,19 +48,6 @@ Point pointer(const FlatPane& pane) {
   return {in().mouse_x() - (pane.x + pane.c), in().mouse_y() - (pane.y + pane.c)};
 }
 
-// Refresh S: the counters, the flat views, the items' enabling.
-void refresh_s() {
-  call_hook(modeller_hooks.update_numbers);
-  call_hook(modeller_hooks.redraw_constructions);
-  call_hook(modeller_hooks.showalltheitems);
-}
-
-// Refresh D: the flat views and the 3D view.
-void refresh_d() {
-  call_hook(modeller_hooks.redraw_constructions);
-  call_hook(modeller_hooks.redraw_3d_pane);
-}
-
 // The Shift axis lock of a drag: undecided until a pass with Shift down sees
 // unequal movements on the two axes, then held to the release.
 class AxisLock {
@@ -85,19 +72,18 @@ bool option_on(int entry) { return (options_menu[entry].flags & D_SELECTED) != 0
 
 void create(int view, int a0, int b0) {
   mouse_createvertex(view, a0, b0, in().ctrl_held() ? 1 : 0);
-  refresh_s();
+  refresh_views(Refresh::selection);
 }
 
 void select_one(int view, int a0, int b0) {
   if (!in().ctrl_held()) num_selected = 0;
   select_mouse_vertex_selection(view, a0, b0);
-  refresh_s();
+  refresh_views(Refresh::selection);
 }
 
 void unselect_one(int view, int a0, int b0) {
-  if (unselect_mouse_vertex_selection(view, a0, b0)) call_hook(modeller_hooks.redraw_constructions);
-  call_hook(modeller_hooks.update_numbers);
-  call_hook(modeller_hooks.showalltheitems);
+  if (unselect_mouse_vertex_selection(view, a0, b0)) refresh_views(Refresh::flat_views);
+  refresh_views(Refresh::selection_count);
 }
 
 int clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
@@ -121,7 +107,7 @@ void rectangle(int mode, int view, const FlatPane& pane, int a0, int b0) {
   in().show_pointer(true);
   const Point end = pointer(pane);
   select_in_rectangle(view, a0, b0, end.a, end.b, mode == 7 ? 1 : 0);
-  refresh_s();
+  refresh_views(Refresh::selection);
 }
 
 void component(int mode, int view, int a0, int b0) {
@@ -129,7 +115,7 @@ void component(int mode, int view, int a0, int b0) {
   const int v = mouse_in_vertex_number(view, a0, b0);
   if (v < 0) return;
   const int r = mode == 11 ? select_connected_component(v) : unselect_connected_component(v);
-  if (r >= 0) refresh_s();
+  if (r >= 0) refresh_views(Refresh::selection);
 }
 
 void grab(int mode, int view, const FlatPane& pane, int a0, int b0) {
@@ -167,7 +153,7 @@ void grab(int mode, int view, const FlatPane& pane, int a0, int b0) {
       default:
         break;
     }
-    refresh_d();
+    refresh_views(Refresh::views);
     previous = now;
     in().pause();
   }
@@ -177,9 +163,7 @@ void grab(int mode, int view, const FlatPane& pane, int a0, int b0) {
       meld_vertex_pair(moving_vertex, i);
       break;
     }
-    call_hook(modeller_hooks.update_numbers);
-    call_hook(modeller_hooks.redraw_constructions);
-    call_hook(modeller_hooks.redraw_3d_pane);
+    refresh_views(Refresh::drag_meld);
   }
   moving_vertex = -1;
   if (by_edges) free_connected_distances();
@@ -197,7 +181,7 @@ void move(int mode, int view, const FlatPane& pane, int a0, int b0) {
       move_selected(view, static_cast<float>(da), static_cast<float>(db));
     else
       move_all(view, static_cast<float>(da), static_cast<float>(db));
-    refresh_d();
+    refresh_views(Refresh::views);
     previous = now;
     in().pause();
   }
@@ -216,7 +200,7 @@ void push(int view, const FlatPane& pane, int a0, int b0) {
   while (left_down()) {
     const Point now = pointer(pane);
     around_mouse(view, static_cast<float>(now.a), static_cast<float>(now.b));
-    refresh_d();
+    refresh_views(Refresh::views);
     in().pause();
   }
 }
@@ -234,7 +218,7 @@ void rotate(int mode, int view, const FlatPane& pane, int a0, int b0) {
       selected ? rotate_selected(view, angle) : rotate_all(view, angle);
     else
       selected ? rotate_selected_cg(view, angle) : rotate_all_cg(view, angle);
-    refresh_d();
+    refresh_views(Refresh::views);
     in().pause();
   }
 }
@@ -258,7 +242,7 @@ void scale(int mode, int view) {
         scale_selected(view, fa, fb, uniform);
       else
         scale_all(view, fa, fb, uniform);
-      refresh_d();
+      refresh_views(Refresh::views);
     }
     in().pause();
   }
@@ -266,15 +250,12 @@ void scale(int mode, int view) {
 
 void insert(int view, int a0, int b0) {
   mouse_insertvertex(view, a0, b0);
-  refresh_s();
+  refresh_views(Refresh::selection);
 }
 
 void remove(int view, int a0, int b0) {
   mouse_delete(view, a0, b0);
-  call_hook(modeller_hooks.update_numbers);
-  call_hook(modeller_hooks.redraw_constructions);
-  call_hook(modeller_hooks.redraw_3d_pane);
-  call_hook(modeller_hooks.showalltheitems);
+  refresh_views(Refresh::geometry);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <allegro.h>
 
 #include "host/allegro_glue.h"
-#include "modeller/mesh/mesh_erase.h"
 #include "modeller/mesh/orientation.h"
 #include "modeller/mesh/selection.h"
 #include "modeller/mesh/tri_files.h"
@@ -15,6 +14,7 @@
 #include "modeller/ui/modeller_dialog.h"
 #include "modeller/ui/parameter_dialogs.h"
 #include "modeller/ui/view_panes.h"
+#include "modeller/ui/view_refresh.h"
 #include "platform/palettes.h"
 
 namespace {
@@ -35,21 +35,21 @@ int do_rotateaboutitemtoggle() {
 int do_showflatvertices_toggle() {
   options_menu[2].flags ^= D_SELECTED;
   show_vertices = (options_menu[2].flags & D_SELECTED) ? 1 : 0;
-  redraw_constructions();
+  refresh_views(Refresh::flat_views);
   return D_O_K;
 }
 
 int do_show3daxes_toggle() {
   options_menu[3].flags ^= D_SELECTED;
   show3daxes = (options_menu[3].flags & D_SELECTED) ? -1 : 0;
-  render_3d_pane();
+  refresh_views(Refresh::pane_3d);
   return D_O_K;
 }
 
 int shading(int bottom, int top) {
   ShadingPaletteBottom = bottom;
   ShadingPaletteTop = top;
-  redraw_from_pane4();
+  refresh_views(Refresh::from_3d_pane);
   return D_O_K;
 }
 int do_red_shading() { return shading(RedScaleBottom, RedScaleTop); }
@@ -250,7 +250,7 @@ int transform_icon_proc(int msg, DIALOG* d, int c) {
   const int ret = d_icon_proc(msg, d, c);
   if (ret != D_CLOSE) return ret;
   do_menu(transform_menu, host::gl_mouse_x(), host::gl_mouse_y());
-  redraw_from_pane4();
+  refresh_views(Refresh::from_3d_pane);
   return D_O_K;
 }
 
@@ -261,6 +261,6 @@ int redraw_all_button_proc(int msg, DIALOG* d, int c) {
 
 int orientedlighting() {
   highcontrast = highcontrast ? 0 : -1;
-  redraw_from_pane4();
+  refresh_views(Refresh::from_3d_pane);
   return D_O_K;
 }

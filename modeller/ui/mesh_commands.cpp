@@ -1,12 +1,12 @@
 // The commands on the live mesh and its selection: each calls its worker and
-// refreshes what the change touched.
+// refreshes what the change touched; and emptying the mesh.
 #include <allegro.h>
 
 #include <chrono>
 
 #include "host/allegro_glue.h"
-#include "modeller/mesh/command_frame.h"
 #include "modeller/mesh/meld.h"
+#include "modeller/mesh/mesh_erase.h"
 #include "modeller/mesh/mesh_globals.h"
 #include "modeller/mesh/mesh_store.h"
 #include "modeller/mesh/modeller_hooks.h"
@@ -14,19 +14,13 @@
 #include "modeller/mesh/orientation.h"
 #include "modeller/mesh/selection.h"
 #include "modeller/mesh/tri_files.h"
+#include "modeller/ui/command_frame.h"
 #include "modeller/ui/commands.h"
 #include "modeller/ui/layout.h"
 #include "modeller/ui/parameter_dialogs.h"
-#include "modeller/ui/view_panes.h"
+#include "modeller/ui/view_refresh.h"
 
 namespace {
-
-// The counters, the flat views and the enables of the items.
-void refresh_selection_change() {
-  update_numbers();
-  redraw_constructions();
-  showalltheitems();
-}
 
 // The Esc test between the vertices of the coincident meld. Looking at the
 // keyboard costs system calls (the window's events and stdin), which on a
@@ -49,36 +43,37 @@ bool meld_esc() {
 
 int do_select_all() {
   select_all_vertices();
-  refresh_selection_change();
+  refresh_views(Refresh::selection);
   return D_O_K;
 }
 
 int do_unselect_all() {
   unselect_all_vertices();
-  refresh_selection_change();
+  refresh_views(Refresh::selection);
   return D_O_K;
 }
 
 int do_invert_selection() {
   invert_selection();
-  refresh_selection_change();
+  refresh_views(Refresh::selection);
   return D_O_K;
 }
 
 int tabbedshiftselected() {
-  if (shift_selection((host::gl_key_shifts() & KB_SHIFT_FLAG) != 0)) redraw_constructions();
+  if (shift_selection((host::gl_key_shifts() & KB_SHIFT_FLAG) != 0))
+    refresh_views(Refresh::flat_views);
   return D_O_K;
 }
 
 int do_mark_selected() {
   mark_selected(kVertexMarked, '|');
-  redraw_constructions();
+  refresh_views(Refresh::flat_views);
   return D_O_K;
 }
 
 int do_unmark_selected() {
   mark_selected(~kVertexMarked, '&');
-  redraw_constructions();
+  refresh_views(Refresh::flat_views);
   return D_O_K;
 }
 
@@ -87,44 +82,46 @@ int do_try_orient() {
   waiting_call();
   try_orient(ananow);
   waiting_done();
-  render_3d_pane();
+  refresh_views(Refresh::pane_3d);
   return D_O_K;
 }
 
 int do_reverse_selected() {
   reverse_selected();
-  redraw_constructions();
-  render_3d_pane();
+  refresh_views(Refresh::views);
   return D_O_K;
 }
 
 // Ctrl-M "&Meld selected": the selection fused into one vertex (no undo).
 int do_meld_selected_cmd() {
   if (meld_selected_vertices() == 0) return D_O_K;
-  update_numbers();
-  redraw_constructions();
-  redraw_from_pane4();
-  showalltheitems();
+  refresh_views(Refresh::meld);
   return D_O_K;
 }
 
-// Ctrl-W "meld coincident vertices": its dialog, then the meld with the
-// undo save; Esc stops it early.
-int do_meld_coincident_cmd() {
-  if (!do_meld_coincident_dialog()) return D_O_K;
+int apply_meld_coincident() {
+  save_undo();
   meld_coincident_vertices(coincident_epsilon, meld_coincident_selected_p, meld_esc);
-  update_numbers();
-  redraw_constructions();
-  redraw_from_pane4();
+  refresh_views(Refresh::coincident_meld);
   return D_O_K;
+}
+
+// Ctrl-W "meld coincident vertices": its dialog, then the undo save and the
+// meld; Esc stops it early.
+int do_meld_coincident_cmd() {
+  return do_meld_coincident_dialog() ? apply_meld_coincident() : D_O_K;
 }
 
 int do_get_undo() {
   if (!ananow) return 0;
   read_undo_file_or_alert();
-  showalltheitems();
-  update_numbers();
-  redraw_constructions();
-  render_3d_pane();
+  refresh_views(Refresh::whole_mesh);
   return 0;
+}
+
+int business_is_rejuvenation() {
+  if (!erase_live_mesh()) return D_O_K;
+  if (modeller_hooks.graphics_mode_on && modeller_hooks.graphics_mode_on())
+    refresh_views(Refresh::emptied);
+  return D_O_K;
 }

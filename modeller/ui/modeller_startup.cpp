@@ -213,6 +213,7 @@ void install_modeller_hooks() {
   modeller_hooks.redraw_constructions = redraw_constructions;
   modeller_hooks.showalltheitems = showalltheitems;
   modeller_hooks.redraw_3d_pane = render_3d_pane;
+  modeller_hooks.redraw_from_pane4 = redraw_from_pane4;
 }
 
 bool modeller_ready() {

@@ -10,6 +10,7 @@
 #include "modeller/mesh/polygon_makers.h"
 #include "modeller/ui/game_view.h"
 #include "modeller/ui/modeller_ui.h"
+#include "modeller/ui/view_refresh.h"
 
 BITMAP* poly1bmp = nullptr;
 BITMAP* poly2bmp = nullptr;
@@ -172,10 +173,7 @@ int poly_button_proc(int msg, DIALOG* d, int c) {
   const int ret = d_button_proc(msg, d, c);
   if (ret != D_CLOSE) return ret;
   if (!do_poly_dialog()) return D_O_K;
-  update_numbers();
-  redraw_constructions();
-  showalllondon();
-  showalltheitems();
+  refresh_views(Refresh::geometry);
   set_mouse_mode_flat(17);
   return D_O_K;
 }

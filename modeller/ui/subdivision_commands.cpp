@@ -1,15 +1,115 @@
-// Ctrl-F "divide (flat)" and Ctrl-H "smoot&H subdivision": the dialog, then
-// the worker on the live mesh.
+// Ctrl-F "divide (flat)" and Ctrl-H "smoot&H subdivision": the dialog, the
+// undo save, the worker on the live mesh or a component, the alert of a
+// refusal and the refresh.
+#include "modeller/ui/subdivision_commands.h"
+
 #include <allegro.h>
 
+#include <cstdint>
+
 #include "modeller/mesh/divide.h"
+#include "modeller/mesh/fatal_stops.h"
+#include "modeller/mesh/mouse_pointers.h"
 #include "modeller/mesh/smooth_subdivide.h"
+#include "modeller/ui/command_frame.h"
 #include "modeller/ui/modeller_ui.h"
 #include "modeller/ui/operation_dialogs.h"
 
-int do_divide() { return do_divide_dialog() ? divide_live_mesh(divide_selected_p) : D_O_K; }
+namespace {
+
+const char* divide_refusal(SubdivideResult r) {
+  switch (r) {
+    case SubdivideResult::kNoMemory:
+      return "Pls, needs more RAM for this";
+    case SubdivideResult::kTooManyEdges:
+      return "MAX LINES: 1000000";
+    case SubdivideResult::kTooManyVertices:
+      return "MAX POINTS: 500.000";
+    default:
+      return "MAX SHAPES: 500.000";
+  }
+}
+
+// The refusals of room; no memory has stopped the program before.
+const char* smooth_refusal(SubdivideResult r) {
+  switch (r) {
+    case SubdivideResult::kTooManyTriangles:
+      return "MAX SHAPES: 500.000";
+    case SubdivideResult::kTooManyVertices:
+      return "MAX POINTS: 500.000";
+    default:
+      return "MAX LINES: 1.000.000";
+  }
+}
+
+// The question before a step on a mesh with an edge of three or more
+// triangles: true for "ON".
+bool sure_to_try() {
+  return modeller_hooks.alert &&
+         modeller_hooks.alert("Sure try this now?", "Attend", nullptr, "ON", "back", 13, 0) == 1;
+}
+
+}  // namespace
+
+int apply_divide(int selected_only) {
+  if (!ananow) return D_O_K;
+  const int m = num_selected;
+  waiting_call();
+  const int saved = save_undo();
+  WorkingMesh work(selected_only);
+  Mesh* mesh = work.get();
+  if (!mesh) {
+    waiting_done();
+    return D_O_K;
+  }
+  if (4 * static_cast<int64_t>(mesh->num_triangles) >= mesh->triangle_capacity - 1) {
+    waiting_done();
+    alert_ok("MAX SHAPES: 500.000");
+    return D_O_K;
+  }
+  const SubdivideResult r = divide_triangle_mesh(mesh);
+  if (r != SubdivideResult::kDone) {
+    waiting_done();
+    alert_ok(divide_refusal(r));
+    // Only a save made by this call may be read back: an older undo file
+    // would replace the mesh with something else.
+    if (saved) reload_undo_file();
+    return D_O_K;
+  }
+  work.put_back(m);
+  waiting_done();
+  refresh_views(Refresh::geometry);
+  return D_O_K;
+}
+
+int apply_smooth(float s, int avg, int selected_only) {
+  if (!ananow) return D_O_K;
+  WorkingMesh work(selected_only);
+  Mesh* mesh = work.get();
+  if (!mesh) return D_O_K;
+  const int n = selected_only ? mesh->num_vertices : num_selected;
+  SubdivideResult r;
+  for (int force = 0;; force = 1) {
+    save_undo();
+    waiting_call();
+    r = SmoothSubdivide(mesh, s, avg, force);
+    waiting_done();
+    if (r != SubdivideResult::kOddEdges) break;
+    if (!sure_to_try()) return D_O_K;
+  }
+  if (r == SubdivideResult::kNoMemory) reqfree2();
+  if (r != SubdivideResult::kDone) {
+    alert_ok(smooth_refusal(r));
+    return D_O_K;
+  }
+  work.put_back(n);
+  refresh_views(Refresh::whole_mesh);
+  return D_O_K;
+}
+
+int do_divide() { return do_divide_dialog() ? apply_divide(divide_selected_p) : D_O_K; }
 
 int do_smoothsubdivide() {
   if (!do_smoothing_dialog()) return D_O_K;
-  return smooth_live_mesh(smoothing, smoothingavg, smooth_selected_p);
+  return apply_smooth(smoothing, smoothingavg, smooth_selected_p);
 }

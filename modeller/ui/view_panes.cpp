@@ -18,6 +18,7 @@
 #include "modeller/ui/modeller_dialog.h"
 #include "modeller/ui/parameter_dialogs.h"
 #include "modeller/ui/view_panes.h"
+#include "modeller/ui/view_refresh.h"
 
 int mouse_mode_flat = 0;
 int mouse_mode_3d = 0;
@@ -91,7 +92,7 @@ void run_3d_mode(int mode) {
     host::gl_mickeys(&mx, &my);
     bool render = false;
     apply_3d_mode(ananow, mode, mx, my, VIEWS_HEIGHT, &render);
-    if (render) render_3d_pane();
+    if (render) refresh_views(Refresh::pane_3d);
     rest(1);
   }
 }

@@ -8,6 +8,10 @@ include core/ and host/ (and themselves); modeller/ui/ may include any.
 Outside host/ no source includes the operating system's own headers.
 Each exception below is one include of one file, with its reason.
 
+No file in modeller/mesh/ saves the undo file or refreshes a view: the
+commands in modeller/ui/ do (the undo file's own reader and writer,
+tri_files, and the hooks' declaration, modeller_hooks, name them).
+
 A file that binds words with DataWordBinding (words the performer calls
 without their return cell pushed) names neither the return stack nor
 performingaddress nor a way to perform another word, and includes only the
@@ -112,6 +116,34 @@ def check_data_words(rel, text):
     return breaks
 
 
+# What only a command does: the undo save, and the refreshes of the views
+# (the hooks' refresh fields and the front end's refresh routines).
+UNDO_SAVE = re.compile(r'\bsave_undo\s*\(|\bkUndoFileName\b|"undotri\.txt"')
+VIEW_REFRESH = re.compile(
+    r"\b(update_numbers|redraw_constructions|showalltheitems|redraw_3d_pane|redraw_from_pane4|"
+    r"refresh_views|render_3d_pane|showalllondon)\b")
+MESH_WORKER_OWNERS = {
+    "modeller/mesh/tri_files.cpp": UNDO_SAVE, "modeller/mesh/tri_files.h": UNDO_SAVE,
+    "modeller/mesh/modeller_hooks.cpp": VIEW_REFRESH,
+    "modeller/mesh/modeller_hooks.h": VIEW_REFRESH,
+}
+
+
+def check_mesh_worker(rel, text):
+    """The undo saves and view refreshes in one file of modeller/mesh/."""
+    breaks = []
+    for lineno, line in enumerate(text.splitlines(), 1):
+        code = line.split("//", 1)[0]
+        for rule, what in ((UNDO_SAVE, "saves the undo file"), (VIEW_REFRESH, "refreshes a view")):
+            if MESH_WORKER_OWNERS.get(rel) is rule:
+                continue
+            m = rule.search(code)
+            if m:
+                breaks.append(f"{rel}:{lineno}: a mesh worker {what} ({m.group(0).rstrip('( ')}): "
+                              "the command in modeller/ui/ does")
+    return breaks
+
+
 def check(source_dir):
     breaks = []
     for top in ("host", "core", "words", "platform", "modeller"):
@@ -128,6 +160,8 @@ def check(source_dir):
                     text = f.read()
                 if "DataWordBinding" in text and not rel.startswith("core/word_registry"):
                     breaks.extend(check_data_words(rel, text))
+                if own == "modeller/mesh":
+                    breaks.extend(check_mesh_worker(rel, text))
                 for lineno, line in enumerate(text.splitlines(), 1):
                     m = INCLUDE.match(line)
                     if not m:

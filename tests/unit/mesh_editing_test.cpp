@@ -37,13 +37,6 @@ struct Editing : mesh_test::LiveMeshTest {
     set_mouse_mode_flat(0);
     mesh_test::LiveMeshTest::TearDown();
   }
-  // The refreshes and alerts the hooks saw, without the busy pointer's.
-  std::vector<std::string> screen_events() const {
-    std::vector<std::string> out;
-    for (const auto& e : hooks.rec.events)
-      if (e != "install_timer" && e != "remove_timer" && e != "set_sprite") out.push_back(e);
-    return out;
-  }
   std::vector<float> xs() const {
     std::vector<float> out;
     for (int i = 0; i < ananow->num_vertices; i++) out.push_back(ananow->vertices[i].x);

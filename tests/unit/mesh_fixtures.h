@@ -1,6 +1,7 @@
-// Meshes and copies shared by the mesh tests and the benchmarks: a copy of a
-// mesh's vertices and triangles, a height field, the positions as a list,
-// (mesh_compare.h compares two meshes in the tests).
+// Meshes and copies shared by the mesh tests and the benchmarks: a mesh of
+// listed points and triangles, a tetrahedron, a copy of a mesh's vertices and
+// triangles, a height field, the positions as a list (mesh_compare.h
+// compares two meshes in the tests).
 #pragma once
 
 #include <algorithm>
@@ -12,6 +13,21 @@
 #include "modeller/mesh/mesh_store.h"
 
 namespace mesh_fixtures {
+
+// The points and triangles at the capacities given; flags 0.
+inline Mesh* mesh_of(const std::vector<std::array<float, 3>>& points,
+                     const std::vector<std::array<int, 3>>& triangles, int vcap = 100,
+                     int tcap = 100, int ecap = 200) {
+  Mesh* m = new_mesh(vcap, tcap, ecap, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 1.5f);
+  for (const auto& p : points) new_vertex(m, p[0], p[1], p[2], 0);
+  for (const auto& t : triangles) new_triangle(m, t[0], t[1], t[2], 0);
+  return m;
+}
+
+// A closed tetrahedron, every triangle wound the same way.
+inline const std::vector<std::array<float, 3>> kTetraPoints = {
+    {0, 0, 0}, {8, 0, 0}, {0, 8, 0}, {0, 0, 8}};
+inline const std::vector<std::array<int, 3>> kTetra = {{0, 2, 1}, {0, 1, 3}, {0, 3, 2}, {1, 2, 3}};
 
 // Vertices and triangles at the same capacities; no edges.
 inline Mesh* copy_of(const Mesh* m) {

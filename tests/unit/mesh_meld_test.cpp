@@ -358,25 +358,21 @@ TEST_F(MeshMeld, CoincidentSelectedEachSelectedVertexIsVisited) {
   EXPECT_EQ(selection(), (std::vector<int>{0, 1}));
 }
 
-TEST_F(MeshMeld, CoincidentWorkerSavesUndoAndBracketsWithTheBusyPointer) {
+TEST_F(MeshMeld, CoincidentWorkerBracketsWithTheBusyPointer) {
   ScratchFolder folder;
   add_vertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}});
   add_triangles({{0, 1, 2}});
   EXPECT_EQ(meld_coincident_vertices(0.0f, 0, nullptr), 1);
   EXPECT_EQ(ananow->num_vertices, 3);
-  EXPECT_TRUE(ScratchFolder::exists("undotri.txt"));
-  // The saved mesh is the one before the meld.
-  EXPECT_NE(ScratchFolder::read("undotri.txt").find("vertices:"), std::string::npos);
+  EXPECT_FALSE(ScratchFolder::exists("undotri.txt"));  // the command saves
   EXPECT_EQ(waiting, 0);
   EXPECT_GE(hooks.rec.sprites.size(), 2u);
 
-  // Without triangles no undo file; the selected form when asked.
-  std::filesystem::remove("undotri.txt");
+  // The selected form when asked.
   use_live_mesh(20, 20, 40);
   add_vertices({{3, 3, 3}, {3, 3, 3}, {5, 5, 5}, {5, 5, 5}});
   set_selection({1});
   meld_coincident_vertices(0.0f, 1, nullptr);
-  EXPECT_FALSE(ScratchFolder::exists("undotri.txt"));
   EXPECT_EQ(ananow->num_vertices, 3);
   EXPECT_EQ(selection(), (std::vector<int>{0}));
 }

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstring>
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,9 +16,7 @@
 using mesh_fixtures::copy_of;
 using mesh_fixtures::points_of;
 using mesh_test::expect_same_mesh;
-using mesh_test::LiveMeshTest;
 using mesh_test::make_mesh;
-using mesh_test::ScratchFolder;
 using mesh_test::triangles_of;
 using Tri = std::array<int, 3>;
 using Pt = std::array<float, 3>;
@@ -143,141 +140,44 @@ TEST(Reduction, EngineEqualsTheStepRepeatedOnTheMesh) {
   }
 }
 
-namespace {
-
-class ReductionCommands : public LiveMeshTest {
- protected:
-  ScratchFolder folder;
-  void load_height_field() {
-    std::mt19937 rng(3);
-    Mesh* m = mesh_fixtures::height_field(6, rng, 0.3f, 0);
-    use_live_mesh(100, 100, 200);
-    for (int i = 0; i < m->num_vertices; i++)
-      new_vertex(ananow, m->vertices[i].x, m->vertices[i].y, m->vertices[i].z, 0);
-    for (const Tri& t : triangles_of(m)) new_triangle(ananow, t[0], t[1], t[2], 0);
+TEST(Reduction, ToTargetStopsAtTheTargetOrWhereTheStepTestSays) {
+  std::mt19937 rng(3);
+  Mesh* field = mesh_fixtures::height_field(6, rng, 0.3f, 0);  // 36 vertices
+  struct {
+    const char* name;
+    ReduceNext at_third;  // the answer after the third step
+    ReduceResult result;
+    int vertices;
+  } cases[] = {
+      {"to the target and one more", ReduceNext::kGoOn, ReduceResult::kReduced, 19},
+      {"kept after three steps", ReduceNext::kKeep, ReduceResult::kReduced, 33},
+      {"undone after three steps", ReduceNext::kUndo, ReduceResult::kUndone, 36},
+  };
+  for (const auto& c : cases) {
+    Mesh* m = copy_of(field);
+    int steps = 0;
+    const ReduceResult r =
+        reduce_to_target(m, 18, [&] { return ++steps == 3 ? c.at_third : ReduceNext::kGoOn; });
+    EXPECT_EQ(r, c.result) << c.name;
+    EXPECT_EQ(m->num_vertices, c.vertices) << c.name;
+    if (c.result == ReduceResult::kUndone) expect_same_mesh(m, field, c.name);
     delete_mesh(m);
   }
-  bool saw(const std::string& event) const {
-    for (const auto& e : hooks.rec.events)
-      if (e == event) return true;
-    return false;
-  }
-};
-
-int esc_calls;
-bool esc_on_third() { return ++esc_calls == 3; }
-
-int alert_answer;
-int answering_alert(const char* s1, const char*, const char*, const char*, const char*, int, int) {
-  mesh_test::recorder()->alerts.push_back({s1, "", "", "", 0});
-  return alert_answer;
-}
-
-}  // namespace
-
-TEST_F(ReductionCommands, CtrlQRemovesOneVertexAndEmptiesTheSelection) {
-  add_vertices({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
-  add_triangles({{0, 1, 2}, {0, 2, 3}});
-  set_selection({1, 2});
-  reduce_one_step();
-  EXPECT_EQ(ananow->num_vertices, 3);
-  EXPECT_EQ(triangles_of(ananow), (std::vector<Tri>{{0, 1, 2}}));
-  EXPECT_TRUE(selection().empty());
-  EXPECT_TRUE(saw("update_numbers"));
-  EXPECT_TRUE(saw("showalltheitems"));
-  EXPECT_FALSE(ScratchFolder::exists("undotri.txt"));
-  EXPECT_FALSE(saw("install_timer"));
-
-  use_live_mesh(10, 10, 10);
-  set_selection({0});
-  reduce_one_step();
-  EXPECT_EQ(ananow->num_vertices, 0);
-  EXPECT_TRUE(selection().empty());
-}
-
-TEST_F(ReductionCommands, ReduceStopsAtItsTargetOrWhenNothingIsRemoved) {
-  load_height_field();  // 36 vertices
-  reduce_live_mesh(0.5f, 0, nullptr);
-  EXPECT_EQ(ananow->num_vertices, 19);  // 36 * 0.5 = 18, and one more
-  EXPECT_TRUE(ScratchFolder::exists("undotri.txt"));
-
-  // A mesh whose step removes nothing ends at once.
-  use_live_mesh(10, 10, 10);
-  add_vertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
-  add_triangles({{0, 0, 1}, {0, 1, 2}});
-  reduce_live_mesh(0.9f, 0, nullptr);
-  EXPECT_EQ(ananow->num_vertices, 3);
-}
-
-TEST_F(ReductionCommands, EscAsksToKeepOrUndo) {
-  modeller_hooks.alert = answering_alert;
-  load_height_field();
-  esc_calls = 0;
-  alert_answer = 1;  // Keep
-  reduce_live_mesh(0.5f, 0, esc_on_third);
-  EXPECT_EQ(ananow->num_vertices, 33);
-  ASSERT_EQ(hooks.rec.alerts.size(), 1u);
-  EXPECT_EQ(hooks.rec.alerts[0].s1, "????Reduction");
-
-  // Undo after this call's save: the file is read back.
-  load_height_field();
-  ananow->x = 55;
-  esc_calls = 0;
-  alert_answer = 2;
-  reduce_live_mesh(0.5f, 0, esc_on_third);
-  EXPECT_EQ(ananow->num_vertices, 36);
-  EXPECT_EQ(ananow->x, Initial_v[0]);
-
-  // Undo when the save failed: nothing is read and the mesh is as it was.
-  load_height_field();
-  std::filesystem::remove("undotri.txt");
-  std::filesystem::create_directory("undotri.txt");
-  const std::vector<Tri> before = triangles_of(ananow);
-  ananow->x = 55;
-  esc_calls = 0;
-  reduce_live_mesh(0.5f, 0, esc_on_third);
-  EXPECT_EQ(ananow->num_vertices, 36);
-  EXPECT_EQ(triangles_of(ananow), before);
-  EXPECT_EQ(ananow->x, 55.0f);
-}
-
-// The reduction to a share of the vertices, as reduce_live_mesh does it.
-void reduce_whole(Mesh* m, float percent) {
-  const int target = static_cast<int>(m->num_vertices * (1 - percent));
-  ReductionEngine engine(m);
-  while (engine.live_vertices() > target + 1)
-    if (!engine.step()) break;
-  engine.compact();
-}
-
-// With its check box the reduction works on the component of the first
-// selected vertex: a lone triangle before it stays as it was, the
-// component is reduced as it would be alone, and the selection is emptied.
-TEST_F(ReductionCommands, ReduceOfTheSelectedComponentLeavesTheRest) {
-  std::mt19937 rng(3);
-  Mesh* field = mesh_fixtures::height_field(6, rng, 0.3f, 0);
-  Mesh* alone = copy_of(field);
-  reduce_whole(alone, 0.5f);
-  use_live_mesh(100, 100, 200);
-  add_vertices({{50, 0, 0}, {52, 0, 0}, {50, 2, 0}});
-  add_triangles({{0, 1, 2}});
-  for (int i = 0; i < field->num_vertices; i++)
-    new_vertex(ananow, field->vertices[i].x, field->vertices[i].y, field->vertices[i].z, 0);
-  for (const Tri& t : triangles_of(field)) new_triangle(ananow, t[0] + 3, t[1] + 3, t[2] + 3, 0);
-  set_selection({10});
-  reduce_live_mesh(0.5f, 1, nullptr);
-  ASSERT_EQ(ananow->num_vertices, 3 + alone->num_vertices);
-  EXPECT_EQ(triangles_of(ananow)[0], (Tri{0, 1, 2}));
-  EXPECT_EQ(ananow->vertices[1].x, 52.0f);
-  for (int i = 0; i < alone->num_vertices; i++) {
-    EXPECT_EQ(ananow->vertices[3 + i].x, alone->vertices[i].x) << i;
-    EXPECT_EQ(ananow->vertices[3 + i].z, alone->vertices[i].z) << i;
-  }
-  std::vector<Tri> want;
-  for (const Tri& t : triangles_of(alone)) want.push_back({t[0] + 3, t[1] + 3, t[2] + 3});
-  const auto got = triangles_of(ananow);
-  EXPECT_EQ(std::vector<Tri>(got.begin() + 1, got.end()), want);
-  EXPECT_TRUE(selection().empty());
+  // No test at all; and a mesh whose step removes nothing ends at once.
+  Mesh* m = copy_of(field);
+  EXPECT_EQ(reduce_to_target(m, 18, nullptr), ReduceResult::kReduced);
+  EXPECT_EQ(m->num_vertices, 19);
+  delete_mesh(m);
+  Mesh* stuck = mesh_of({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {0, 1, 2}});
+  int asked = 0;
+  EXPECT_EQ(reduce_to_target(stuck, 0,
+                             [&] {
+                               asked++;
+                               return ReduceNext::kGoOn;
+                             }),
+            ReduceResult::kReduced);
+  EXPECT_EQ(stuck->num_vertices, 3);
+  EXPECT_EQ(asked, 0);
+  delete_mesh(stuck);
   delete_mesh(field);
-  delete_mesh(alone);
 }

@@ -73,6 +73,7 @@ class RecordingHooks {
     };
     modeller_hooks.showalltheitems = [] { recorder()->events.push_back("showalltheitems"); };
     modeller_hooks.redraw_3d_pane = [] { recorder()->events.push_back("redraw_3d_pane"); };
+    modeller_hooks.redraw_from_pane4 = [] { recorder()->events.push_back("redraw_from_pane4"); };
     pointer_driver.install_timer = [](void (*)(), long period) {
       recorder()->events.push_back("install_timer");
       recorder()->timer_period = period;
@@ -169,6 +170,19 @@ class LiveMeshTest : public ::testing::Test {
     for (int v : entries) unusual[num_selected++] = v;
   }
   std::vector<int> selection() const { return std::vector<int>(unusual, unusual + num_selected); }
+  // Whether the hooks saw the event.
+  bool saw(const std::string& event) const {
+    for (const auto& e : hooks.rec.events)
+      if (e == event) return true;
+    return false;
+  }
+  // The refreshes and alerts the hooks saw, without the busy pointer's.
+  std::vector<std::string> screen_events() const {
+    std::vector<std::string> out;
+    for (const auto& e : hooks.rec.events)
+      if (e != "install_timer" && e != "remove_timer" && e != "set_sprite") out.push_back(e);
+    return out;
+  }
 
   RecordingHooks hooks;
 };

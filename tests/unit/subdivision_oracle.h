@@ -8,16 +8,17 @@
 
 #include "mesh_oracle.h"
 #include "modeller/mesh/mesh_store.h"
+#include "modeller/mesh/subdivision_result.h"
 
 namespace subdivision_oracle {
 
-inline int divide(Mesh* m) {
+inline SubdivideResult divide(Mesh* m) {
   const int T = m->num_triangles, V = m->num_vertices;
-  if (mesh_oracle::make_edge_list(m) < 0) return -3;
+  if (mesh_oracle::make_edge_list(m) < 0) return SubdivideResult::kTooManyEdges;
   const int E = m->num_edges;
-  if (3 * T + 2 * E >= m->edge_capacity - 1) return -3;
-  if (V + E >= m->vertex_capacity - 1) return -2;
-  if (4 * T >= m->triangle_capacity - 1) return -1;
+  if (3 * T + 2 * E >= m->edge_capacity - 1) return SubdivideResult::kTooManyEdges;
+  if (V + E >= m->vertex_capacity - 1) return SubdivideResult::kTooManyVertices;
+  if (4 * T >= m->triangle_capacity - 1) return SubdivideResult::kTooManyTriangles;
   struct Entry {
     int a, b, mid;
   };
@@ -47,17 +48,17 @@ inline int divide(Mesh* m) {
     new_triangle(m, t, b, u, 2);
     new_triangle(m, u, c, v, 2);
   }
-  return 0;
+  return SubdivideResult::kDone;
 }
 
-inline int smooth(Mesh* m, float s, int avg, int force) {
+inline SubdivideResult smooth(Mesh* m, float s, int avg, int force) {
   mesh_oracle::try_orient(m);
   const int r = mesh_oracle::make_edge_list(m);
-  if ((r == 0 && !force) || r < 0) return 0;
+  if ((r == 0 && !force) || r < 0) return SubdivideResult::kOddEdges;
   const int T = m->num_triangles, V = m->num_vertices, E = m->num_edges;
-  if (3 * T + 2 * E >= m->edge_capacity - 1) return -3;
-  if (V + E >= m->vertex_capacity - 1) return -2;
-  if (4 * T >= m->triangle_capacity - 1) return -1;
+  if (3 * T + 2 * E >= m->edge_capacity - 1) return SubdivideResult::kTooManyEdges;
+  if (V + E >= m->vertex_capacity - 1) return SubdivideResult::kTooManyVertices;
+  if (4 * T >= m->triangle_capacity - 1) return SubdivideResult::kTooManyTriangles;
   std::vector<int> n(V, 0), te(3 * T);
   std::vector<float> S(3 * V, 0.0f), ep(3 * E);
   auto edge = [&](int a, int b) {
@@ -147,7 +148,7 @@ inline int smooth(Mesh* m, float s, int avg, int force) {
   m->num_triangles = static_cast<int>(nt.size());
   for (size_t i = 0; i < ne.size(); i++) m->edges[i] = ne[i];
   m->num_edges = static_cast<int>(ne.size());
-  return 1;
+  return SubdivideResult::kDone;
 }
 
 }  // namespace subdivision_oracle
