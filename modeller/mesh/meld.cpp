@@ -423,7 +423,7 @@ int meld_selected_coincident_vertices(float epsilon, MeldEscTest esc) {
 }
 
 int meld_coincident_vertices(float epsilon, int selected_only, MeldEscTest esc) {
-  if (ananow && ananow->num_triangles > 0) save_TRI_triangle_mesh(ananow, "undotri.txt", 3);
+  save_undo();
   waiting_call();
   if (selected_only)
     meld_selected_coincident_vertices(epsilon, esc);
