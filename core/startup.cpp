@@ -24,6 +24,7 @@
 #include "host/dos_commands.h"
 #include "host/dos_paths.h"
 #include "host/dos_random.h"
+#include "host/files.h"
 #include "host/speaker.h"
 
 int domorenow = -1;
@@ -105,6 +106,7 @@ void end_of_input() {
 }  // namespace
 
 int tarnel88_main(int argc, char** argv) {
+  host::ignore_file_size_signal();  // a write past the size limit fails, the run goes on
   host::clock_start();
   host::term_init();
   host::set_input_end_handler(end_of_input);

@@ -279,18 +279,6 @@ bool gl_set_mode_depth(int w, int h, int depth) {
 
 int gl_desktop_color_depth() { return g_installed ? desktop_color_depth() : 0; }
 
-bool gl_save_bmp(const char* path, BITMAP* bmp, const StoredRGB* pal) {
-  if (!g_installed || !bmp) return false;
-  PALETTE p;
-  for (int i = 0; i < 256; ++i) {
-    p[i].r = pal[i].r & 63;
-    p[i].g = pal[i].g & 63;
-    p[i].b = pal[i].b & 63;
-    p[i].filler = 0;
-  }
-  return save_bmp(path, bmp, p) == 0;
-}
-
 namespace {
 bool have_mouse() { return g_installed && mouse_driver; }
 }  // namespace

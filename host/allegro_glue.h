@@ -69,11 +69,6 @@ bool gl_set_mode_depth(int w, int h, int depth);
 // The desktop's colour depth as the system driver reports it (0: unknown).
 int gl_desktop_color_depth();
 
-// Writes bmp to path as a BMP file whose palette is pal with every
-// component masked to 6 bits (Allegro's writers scale 0..63). False when the
-// file could not be written.
-bool gl_save_bmp(const char* path, BITMAP* bmp, const StoredRGB* pal);
-
 // The mouse as Allegro sees it; 0 without a mouse driver.
 int gl_mouse_x();
 int gl_mouse_y();

@@ -83,8 +83,9 @@ std::vector<char*> c_argv(const std::vector<std::string>& v) {
 }
 
 // Starts `exe` with `argv` and waits. SIGINT, blocked here, is unblocked and
-// at its default in the child. Returns the exit status (128 + signal for a
-// program killed by a signal), or -1 with *err set when it could not start.
+// at its default in the child, and SIGXFSZ, ignored here, is at its default.
+// Returns the exit status (128 + signal for a program killed by a signal),
+// or -1 with *err set when it could not start.
 int start_and_wait(const std::string& exe, const std::vector<std::string>& argv, int in_fd,
                    int out_fd, int* err) {
   std::vector<char*> cargv = c_argv(argv);
@@ -103,6 +104,7 @@ int start_and_wait(const std::string& exe, const std::vector<std::string>& argv,
   sigset_t def;
   sigemptyset(&def);
   sigaddset(&def, SIGINT);
+  sigaddset(&def, SIGXFSZ);
   posix_spawnattr_setsigdefault(&attr, &def);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
@@ -209,13 +211,15 @@ int overlay_exec(const std::string& exe, const std::vector<std::string>& argv) {
   if (g_before_overlay) g_before_overlay();
   hand_over_input();
 
-  // The new program gets SIGINT unblocked and at its default. A SIGINT
-  // pending here is dropped first, so it cannot reach this program's handler.
-  struct sigaction old_act, ign{}, dfl{};
+  // The new program gets SIGINT unblocked and at its default, and SIGXFSZ at
+  // its default. A SIGINT pending here is dropped first, so it cannot reach
+  // this program's handler.
+  struct sigaction old_act, old_xfsz, ign{}, dfl{};
   ign.sa_handler = SIG_IGN;
   dfl.sa_handler = SIG_DFL;
   sigaction(SIGINT, &ign, &old_act);
   sigaction(SIGINT, &dfl, nullptr);
+  sigaction(SIGXFSZ, &dfl, &old_xfsz);
   sigset_t unblock, old_mask;
   sigemptyset(&unblock);
   sigaddset(&unblock, SIGINT);
@@ -226,6 +230,7 @@ int overlay_exec(const std::string& exe, const std::vector<std::string>& argv) {
 
   pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
   sigaction(SIGINT, &old_act, nullptr);
+  sigaction(SIGXFSZ, &old_xfsz, nullptr);
   term_resume();
   return -1;
 }

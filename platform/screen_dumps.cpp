@@ -1,36 +1,82 @@
 // Screen dumps: the whole screen or a rectangle of it written to NAME.BMP as
 // an 8-bit BMP whose palette is the user palette a_palette8. Graphics mode
-// only; in text mode the words leave their operands.
+// only; in text mode the words leave their operands. A dump that is not
+// written is reported and the run goes on.
 #include "platform/screen_dumps.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include <allegro.h>
 
 #include "core/stacks.h"
 #include "core/word_registry.h"
-#include "host/allegro_glue.h"
+#include "host/dos_paths.h"
+#include "host/files.h"
 #include "platform/palettes.h"
 #include "platform/word_support.h"
 
 namespace {
 
+// Allegro's picture writers write to a PACKFILE; this one hands every byte
+// to a stdio stream (the replacing writer's), which keeps its error flag.
+FILE* stream_of(void* userdata) { return static_cast<FILE*>(userdata); }
+int stream_close(void*) { return 0; }  // the replacing writer closes it
+int stream_getc(void*) { return EOF; }
+int stream_ungetc(int, void*) { return EOF; }
+long stream_read(void*, long, void*) { return 0; }
+int stream_putc(int c, void* u) { return std::fputc(c, stream_of(u)); }
+long stream_write(const void* p, long n, void* u) {
+  return n <= 0 ? 0 : static_cast<long>(std::fwrite(p, 1, static_cast<size_t>(n), stream_of(u)));
+}
+int stream_seek(void*, int) { return -1; }
+int stream_eof(void*) { return 0; }
+int stream_error(void* u) { return std::ferror(stream_of(u)); }
+
+const PACKFILE_VTABLE kStreamVtable = {stream_close, stream_getc, stream_ungetc,
+                                       stream_read,  stream_putc, stream_write,
+                                       stream_seek,  stream_eof,  stream_error};
+
+bool write_through(const std::string& path, BITMAP* bmp, const RGB* pal, PictureFormat format) {
+  host::ReplacingWriter out;
+  if (path.empty() || !out.open(path)) return false;
+  PACKFILE* pf = pack_fopen_vtable(&kStreamVtable, out.file());
+  if (!pf) return false;
+  const int r =
+      format == PictureFormat::Bmp ? save_bmp_pf(pf, bmp, pal) : save_pcx_pf(pf, bmp, pal);
+  pack_fclose(pf);
+  return r == 0 && out.commit();
+}
+
 // Copies the rectangle (0-based x, y, w, h, already clipped and non-empty)
-// into a memory bitmap and writes it.
+// into a memory bitmap and writes it with the user palette.
 void dump_rect(const std::string& dos_name, int x, int y, int w, int h) {
   BITMAP* src = graphics_screen();
   if (!src) return;
   BITMAP* copy = create_bitmap_ex(8, w, h);
-  if (!copy) return;
+  if (!copy) {
+    host::report_file_not_written(dos_name);
+    return;
+  }
   blit(src, copy, x, y, 0, 0, w, h);
-  host::StoredRGB pal[256];
-  for (int i = 0; i < 256; ++i) pal[i] = {a_palette8[i].r, a_palette8[i].g, a_palette8[i].b};
-  host::gl_save_bmp(host::map_dos_path(dos_name).c_str(), copy, pal);
+  PALETTE pal;
+  for (int i = 0; i < PAL_SIZE; ++i)
+    pal[i] = {static_cast<unsigned char>(a_palette8[i].r & 63),
+              static_cast<unsigned char>(a_palette8[i].g & 63),
+              static_cast<unsigned char>(a_palette8[i].b & 63), 0};
+  write_picture_file(dos_name, copy, pal, PictureFormat::Bmp);
   destroy_bitmap(copy);
 }
 
 }  // namespace
+
+bool write_picture_file(const std::string& dos_name, BITMAP* bmp, const RGB* pal,
+                        PictureFormat format) {
+  if (write_through(host::map_dos_path(dos_name), bmp, pal, format)) return true;
+  host::report_file_not_written(dos_name);
+  return false;
+}
 
 void RIDEREVURscreenbmp() {
   if (morenow < 1 || !graphics_screen()) return;

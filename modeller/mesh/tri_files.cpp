@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 
+#include "host/files.h"
 #include "modeller/mesh/mesh_file_text.h"
 #include "modeller/mesh/mesh_read_results.h"
 #include "modeller/mesh/mesh_store.h"
@@ -301,7 +302,9 @@ int load_TRI_triangle_mesh(Mesh* mesh, const char* path) {
 
 int save_undo() {
   if (!ananow || ananow->num_triangles < 1) return 0;
-  return save_TRI_triangle_mesh(ananow, kUndoFileName, 3) == 0 ? 1 : 0;
+  if (save_TRI_triangle_mesh(ananow, kUndoFileName, 3) == 0) return 1;
+  host::report_file_not_written(kUndoFileName);
+  return 0;
 }
 
 int read_undo_file() {

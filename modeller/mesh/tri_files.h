@@ -43,7 +43,8 @@ int load_TRI_triangle_mesh(Mesh* mesh, const char* path);
 
 // The undo save: when the live mesh has triangles, writes it with its
 // selection and marks to "undotri.txt". 1 when the file was written on this
-// call, else 0.
+// call, else 0; a file not written is reported with the line
+// "    FILE NOT WRITTEN: undotri.txt" (its users go on without it).
 int save_undo();
 
 // The worker of "&Get back, maybe": empties the live mesh and the selection,

@@ -7,6 +7,7 @@
 
 #include "core/screen_modes.h"
 #include "host/dos_paths.h"
+#include "host/files.h"
 #include "modeller/ui/layout.h"
 #include "modeller/ui/modeller_dialog.h"
 
@@ -59,8 +60,8 @@ int read_ini_file(const char* name) {
 }
 
 int write_ini_file(const char* name) {
-  FILE* f = host::dos_fopen(name, "wt");
-  if (!f) return 0;
-  std::fprintf(f, "%dx%d", SCREENWIDE, SCREENHIGH);
-  return std::fclose(f) == 0 ? 1 : 0;
+  host::ReplacingWriter out;
+  if (!name || !*name || !out.open(host::map_dos_path(name))) return 0;
+  std::fprintf(out.file(), "%dx%d", SCREENWIDE, SCREENHIGH);
+  return out.commit() ? 1 : 0;
 }

@@ -12,7 +12,6 @@
 #include "core/screen_modes.h"
 #include "host/allegro_glue.h"
 #include "host/conio.h"
-#include "host/dos_paths.h"
 #include "modeller/mesh/mesh_globals.h"
 #include "modeller/mesh/mouse_pointers.h"
 #include "modeller/mesh/orientation.h"
@@ -25,6 +24,7 @@
 #include "modeller/ui/parameter_dialogs.h"
 #include "modeller/ui/view_panes.h"
 #include "platform/dialog_player.h"
+#include "platform/screen_dumps.h"
 
 DIALOG modeller[kModellerItems + 1];
 
@@ -291,8 +291,7 @@ int dump_screen() {
   }
   BITMAP* sub = create_sub_bitmap(screen, 0, 0, SCREEN_W, SCREEN_H);
   if (sub) {
-    const std::string path = host::map_dos_path("dump.pcx");
-    save_pcx(path.c_str(), sub, pal);
+    write_picture_file("dump.pcx", sub, pal, PictureFormat::Pcx);
     destroy_bitmap(sub);
   }
   return D_O_K;

@@ -170,10 +170,13 @@ bool print_alert_lines(const char* s1, const char* s2, const char* s3) {
   return true;
 }
 
+// The test-only ready line of an alert names its first line.
+std::string alert_ready_line(const char* s1) { return std::string("ALERT: ") + (s1 ? s1 : ""); }
+
 int modeller_alert(const char* s1, const char* s2, const char* s3, const char* b1, const char* b2,
                    int c1, int c2) {
   if (print_alert_lines(s1, s2, s3)) return 1;
-  return player_alert(s1, s2, s3, b1, b2, c1, c2);
+  return player_alert(s1, s2, s3, b1, b2, c1, c2, alert_ready_line(s1).c_str());
 }
 
 // Without a screen the three-button question is left as by its last button

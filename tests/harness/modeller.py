@@ -13,10 +13,14 @@ Enter).
         img = m.snap()            # palette indexes: px(img, x, y)
 
 Programs that open the window without the modeller (graph) call focus()
-once their own marker has come on stdout (wait_out).
+once their own marker has come on stdout (wait_out). An alert of the
+modeller says "ALERT: " and its first line on stderr once it takes keys.
+ModellerRun(binary, file_size_limit=N) runs the binary (and nothing else)
+with RLIMIT_FSIZE at N bytes.
 """
 
 import os
+import resource
 import shutil
 import subprocess
 import tempfile
@@ -32,9 +36,13 @@ READY = b"MODELLER READY\n"
 class Session:
     """The binary with stdin a pipe; stdout and stderr gathered by threads."""
 
-    def __init__(self, binary, env, cwd):
+    def __init__(self, binary, env, cwd, file_size_limit=None):
+        def limit():
+            resource.setrlimit(resource.RLIMIT_FSIZE, (file_size_limit, file_size_limit))
+
         self.proc = subprocess.Popen([binary], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=subprocess.PIPE, cwd=cwd, env=env)
+                                     stderr=subprocess.PIPE, cwd=cwd, env=env,
+                                     preexec_fn=limit if file_size_limit is not None else None)
         self.out = b""
         self.err = b""
         self.lock = threading.Lock()
@@ -78,9 +86,10 @@ class Session:
 
 
 class ModellerRun:
-    def __init__(self, binary, extra_env=None):
+    def __init__(self, binary, extra_env=None, file_size_limit=None):
         self.binary = os.path.abspath(binary)
         self.extra_env = extra_env or {}
+        self.file_size_limit = file_size_limit
         self.work = None
         self.display = None
         self.session = None
@@ -102,7 +111,8 @@ class ModellerRun:
         try:
             # The session runs in the scratch folder: a relative binary
             # path is taken from where the test started.
-            self.session = Session(os.path.abspath(self.binary), env, self.work)
+            self.session = Session(os.path.abspath(self.binary), env, self.work,
+                                   self.file_size_limit)
         except BaseException:
             self.__exit__(None, None, None)
             raise

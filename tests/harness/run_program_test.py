@@ -9,6 +9,7 @@ optional header lines, then sections:
     env: NAME=value          (any number)
     display: xvfb            (run under xvfb-run; default: no display)
     chmod: YOURTEXT 777      (a mode, octal, set under the root before the run)
+    fsize: 64                (the run's file-size limit in bytes, RLIMIT_FSIZE)
     --- file KELDO/KELDOVAN/prog.TXT    (made under the platform root first)
     --- startfile prog.TXT   (made in the folder the program starts in)
     --- stdin                (what is piped in; the pipe ends after it)
@@ -27,6 +28,7 @@ before a "===" line separates the cases and is not part of the section.
 """
 
 import os
+import resource
 import shlex
 import shutil
 import subprocess
@@ -62,7 +64,7 @@ def parse(path):
                 section[3].pop()
             close_section()
             case = {"name": raw[4:].decode(), "args": [], "env": {}, "display": None,
-                    "chmod": [], "sections": []}
+                    "chmod": [], "fsize": None, "sections": []}
             cases.append(case)
             continue
         if case is None:
@@ -90,6 +92,8 @@ def parse(path):
         elif text.startswith("chmod:"):
             rel, mode = text[6:].split()
             case["chmod"].append((rel, int(mode, 8)))
+        elif text.startswith("fsize:"):
+            case["fsize"] = int(text[6:])
         elif text.startswith("display:"):
             case["display"] = text[8:].strip()
         elif text.strip():
@@ -146,9 +150,14 @@ def run_case(binary, case):
         cmd = [binary] + case["args"]
         if case["display"] == "xvfb":
             cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"] + cmd
+        limit = None
+        if case["fsize"] is not None:
+            def limit():
+                resource.setrlimit(resource.RLIMIT_FSIZE, (case["fsize"], case["fsize"]))
         try:
             proc = subprocess.run(cmd, input=stdin, stdout=subprocess.PIPE,
-                                  stderr=subprocess.PIPE, cwd=start, env=env, timeout=60)
+                                  stderr=subprocess.PIPE, cwd=start, env=env, timeout=60,
+                                  preexec_fn=limit)
         except subprocess.TimeoutExpired:
             return "timed out after 60 s"
         problems = []

@@ -271,3 +271,30 @@ HI -1
 0, 0, 0
  
  
+
+=== at the file-size limit the writers answer n and keep the old file
+fsize: 4
+--- file KELDO/KELDOVAN/chars.txt
+old chars
+--- file KELDO/KELDOVAN/nums.txt
+old nums
+--- stdin
+stkvar m1 stkvar r1 stkvar r2 stkvar r3 stkvar nr stkvar nc
+//sublime mat nc poke nr poke nr peek %make m1 poke nc peek %make r1 poke nc peek %make r2 poke nc peek %make r3 poke r1 peek 1 m1 peek %put r2 peek 2 m1 peek %put r3 peek 3 m1 peek %put super|
+2 3 mat 65 1 1 m1 peek pm 66 2 1 m1 peek pm 67 1 2 m1 peek pm
+:chars.txt m1 peek pm2file pop :nums.txt m1 peek pm2filenum pop :new.txt m1 peek pm2file pop
+:new.txt alreadyfile pop 1 1 mat 65 1 1 m1 peek pm :tiny.txt m1 peek pm2file pop varstk
+--- stdout
+HI n
+n
+n
+n
+y
+ 
+ 
+--- expect KELDO/KELDOVAN/chars.txt
+old chars
+--- expect KELDO/KELDOVAN/nums.txt
+old nums
+--- expect KELDO/KELDOVAN/tiny.txt
+A

@@ -23,6 +23,12 @@
 #   A path given the DOS way is shown as given. After 21 entries the page
 #   prompt waits: a blank starts a new page under the heading, another
 #   key ends the listing.
+# "at the file-size limit a text-file word keeps the old file and says so":
+#   The run may write files of at most 32 bytes. Each word whose output
+#   would pass that leaves the old file byte for byte (also a file that is
+#   its own input; a new file is not made) and prints "FILE NOT WRITTEN"
+#   with the name it was given or made; an output in a folder that is not
+#   there is reported the same way; a file within the limit is written.
 
 === alreadyfile answers y for a file that opens, n otherwise
 --- file KELDO/KELDOVAN/a.txt
@@ -720,3 +726,77 @@ z
 </html>
 
 
+
+=== at the file-size limit a text-file word keeps the old file and says so
+fsize: 32
+--- file KELDO/KELDOVAN/lim/a.txt
+the first input, long enough to pass the limit
+--- file KELDO/KELDOVAN/lim/b.txt
+second
+--- file KELDO/KELDOVAN/lim/out.txt
+old out
+--- file KELDO/KELDOVAN/lim/out2.txt
+old out2
+--- file KELDO/KELDOVAN/lim/out3.txt
+old out3
+--- file KELDO/KELDOVAN/lim/up.txt
+old up
+--- file KELDO/KELDOVAN/lim/own.txt
+its own input, written over itself past the limit
+--- file KELDO/KELDOVAN/lim/page.txt
+x
+--- file KELDO/KELDOVAN/lim/page.htm
+old page
+--- file KELDO/KELDOVAN/lim/t.TXT
+a text for the filter word, past the limit
+--- file KELDO/KELDOVAN/lim/t.NEW
+old new
+--- stdin
+//sublime same super|
+:lim/a.txt :lim/b.txt :lim/out.txt appendix :lim/a.txt :lim/b.txt :lim/b.txt :lim/out2.txt tripendix
+:lim/a.txt :lim/b.txt :lim/b.txt :lim/b.txt :lim/out3.txt quadrupendix
+:lim/a.txt :lim/up.txt file2upc :lim/own.txt :lim/own.txt file2upc :lim/a.txt :lim/fresh.txt file2upc
+:lim/page tohtml :lim/t :same warpaddress txt2new :lim/b.txt :nofolder/x.txt file2upc
+:lim/b.txt :lim/small.txt file2upc :lim cfolder
+--- stdout
+HI CFOLDER: SEE FULL CONTENTS OF A FOLDER
+
+	0	  lim
+	47	  lim/a.txt
+	7	  lim/b.txt
+	9	  lim/out.txt
+	9	  lim/out2.txt
+	9	  lim/out3.txt
+	50	  lim/own.txt
+	9	  lim/page.htm
+	2	  lim/page.txt
+	7	  lim/small.txt
+	8	  lim/t.NEW
+	43	  lim/t.TXT
+	7	  lim/up.txt
+--- stderr
+    FILE NOT WRITTEN: lim/out.txt
+    FILE NOT WRITTEN: lim/out2.txt
+    FILE NOT WRITTEN: lim/out3.txt
+    FILE NOT WRITTEN: lim/up.txt
+    FILE NOT WRITTEN: lim/own.txt
+    FILE NOT WRITTEN: lim/fresh.txt
+    FILE NOT WRITTEN: lim/page.htm
+    FILE NOT WRITTEN: lim/t.NEW
+    FILE NOT WRITTEN: nofolder/x.txt
+--- expect KELDO/KELDOVAN/lim/out.txt
+old out
+--- expect KELDO/KELDOVAN/lim/out2.txt
+old out2
+--- expect KELDO/KELDOVAN/lim/out3.txt
+old out3
+--- expect KELDO/KELDOVAN/lim/up.txt
+old up
+--- expect KELDO/KELDOVAN/lim/own.txt
+its own input, written over itself past the limit
+--- expect KELDO/KELDOVAN/lim/page.htm
+old page
+--- expect KELDO/KELDOVAN/lim/t.NEW
+old new
+--- expect KELDO/KELDOVAN/lim/small.txt
+SECOND

@@ -2,14 +2,19 @@
 // worked out by hand from the formats, then the same files read by real
 // readers (POV-Ray, tovrmlx3d, assimp, Evolver).
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cfloat>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "host/files.h"
 #include "mesh_test_support.h"
 #include "modeller/mesh/export_writers.h"
 #include "modeller/mesh/raw_reader.h"
@@ -322,6 +327,40 @@ TEST_F(MeshExportWriters, AFailedWriteLeavesTheOldFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
                           std::filesystem::directory_iterator()),
             2);  // no temporary file left
+}
+
+TEST_F(MeshExportWriters, PastTheFileSizeLimitEveryExportFailsAndKeepsTheOldFile) {
+  one_triangle();
+  using Write = int (*)(Mesh*, const char*);
+  const Write writers[] = {
+      [](Mesh* m, const char* p) { return write_POV_file(m, p, kOneNormals, ExportOptions{}); },
+      [](Mesh* m, const char* p) { return write_mesh2_file(m, p, kOneNormals, ExportOptions{}); },
+      [](Mesh* m, const char* p) { return write_RAW_file(m, p, kOneNormals, ExportOptions{}); },
+      [](Mesh* m, const char* p) { return save_PCM_triangle_mesh(m, p, kOneNormals); },
+      [](Mesh* m, const char* p) { return save_WRL_triangle_mesh(m, p); },
+      [](Mesh* m, const char* p) { return save_FE_triangle_mesh(m, p); },
+      [](Mesh* m, const char* p) { return save_FEs_triangle_mesh(m, p); },
+  };
+  ScratchFolder::write("old.out", "old contents\n");
+  for (size_t k = 0; k < std::size(writers); ++k) {
+    // A child that may write files of at most 16 bytes writes over it.
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      host::ignore_file_size_signal();
+      const rlimit limit{16, 16};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      _exit(writers[k](ananow, "old.out") == -1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer " << k;
+    EXPECT_EQ(ScratchFolder::read("old.out"), "old contents\n") << "writer " << k;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
+                          std::filesystem::directory_iterator()),
+            1);  // no temporary file left
 }
 
 TEST_F(MeshExportWriters, OptionsDialogBackEscAndTheRawBoxes) {

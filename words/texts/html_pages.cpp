@@ -29,7 +29,7 @@ void RIDEREVURtohtml() {
   FILE* in = textfiles::open_input(txt);
   if (!in) return;
   textfiles::Output o;
-  if (!o.open(htm, {txt})) {
+  if (!o.open(htm)) {
     std::fclose(in);
     return;
   }

@@ -17,6 +17,7 @@
 #include "core/stacks.h"
 #include "core/word_registry.h"
 #include "host/dos_paths.h"
+#include "host/files.h"
 #include "words/texts/array_cells.h"
 #include "words/texts/matrix_frame.h"
 #include "words/texts/memory_file_words.h"
@@ -72,8 +73,9 @@ bool in_frame(int32_t m, Body body) {
 }  // namespace
 
 // The two writers: the matrix's rows, one call of write_row each with the
-// row's cells, into a file opened in text mode. ( name m -- f ): "y" when
-// every row was written and the file closed, else "n".
+// row's cells, through the replacing writer, so a file that is not written
+// whole keeps its old contents. ( name m -- f ): "y" when every row was
+// written and the file put in place, else "n".
 template <typename WriteRow>
 void write_matrix_file(WriteRow write_row) {
   if (morenow < 2) return;
@@ -81,8 +83,9 @@ void write_matrix_file(WriteRow write_row) {
   bool ok = false;
   const bool framed = in_frame(o.m, [&] {
     if (!arrays::whole_matrix(o.m)) return;
-    FILE* f = host::dos_fopen(o.name, "wt");
-    if (!f) return;
+    host::ReplacingWriter out;
+    if (!o.name[0] || !out.open(host::map_dos_path(o.name))) return;
+    FILE* f = out.file();
     int32_t rows;
     arrays::elements(o.m, rows);
     v(F::LAST_ROW) = rows;
@@ -92,8 +95,7 @@ void write_matrix_file(WriteRow write_row) {
       if (!row_at(o.m, v(F::Y), row, v(F::COLUMNS))) break;
       if (!write_row(f, row)) wrote_all = false;
     }
-    wrote_all = wrote_all && !std::ferror(f);
-    ok = (std::fclose(f) == 0) && wrote_all;
+    ok = out.commit() && wrote_all;
   });
   if (framed) push_truth(ok);
 }

@@ -1,6 +1,7 @@
 // The text-file words that read with the copy rule: `alreadyfile`, the
-// appending words, `file2upc`, `txt2new` and `countlines`. A file that does
-// not open is never reported: the word simply does less.
+// appending words, `file2upc`, `txt2new` and `countlines`. An input that
+// does not open is not reported: the word simply does less. An output that
+// is not written is (see textfiles::Output).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,7 +35,7 @@ void append_files(int inputs) {
   FILE* first = textfiles::open_input(ins[0]);
   if (!first) return;
   Output o;
-  if (!o.open(out.s, ins)) {
+  if (!o.open(out.s)) {
     std::fclose(first);
     return;
   }
@@ -77,7 +78,7 @@ void RIDEREVURfile2upc() {
   FILE* f = textfiles::open_input(in);
   if (!f) return;
   Output o;
-  if (!o.open(out.s, {in.s})) {
+  if (!o.open(out.s)) {
     std::fclose(f);
     return;
   }
@@ -104,7 +105,7 @@ void RIDEREVURtxt2new() {
   FILE* in = textfiles::open_input(in_name);
   if (!in) return;
   Output o;
-  if (!o.open(out_name, {in_name})) {
+  if (!o.open(out_name)) {
     std::fclose(in);
     return;
   }

@@ -1,13 +1,12 @@
 // What the text-file words share: file names taken from the main stack, the
 // copy rule that reads an input and hands each character to a per-character
-// operation, and the output file that never overwrites one of the inputs
-// while they are read.
+// operation, and the output file that replaces the old one only when it is
+// complete.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "core/stacks.h"
 #include "host/files.h"
@@ -61,27 +60,27 @@ void read_varia(FILE* in, Deliver deliver) {
   std::fclose(in);
 }
 
-// An output file opened for writing in text mode. When it is also one of
-// the inputs (the same file after the case-blind mapping), it is written to
-// a temporary file beside it that replaces it at close, so no input is
-// lost; otherwise it is written in place.
+// An output file, written through the replacing writer: the old file (which
+// may also be one of the word's inputs) keeps its contents until the new
+// ones are complete. The words that write one have no failure answer, so a
+// file that is not written is reported with the line
+// "    FILE NOT WRITTEN: NAME" (NAME as the word made it), and the word goes
+// on.
 class Output {
  public:
-  // `inputs` are the DOS names of the word's inputs. False when the name is
-  // empty or the file does not open.
-  bool open(const std::string& dos_name, const std::vector<std::string>& inputs);
-  FILE* file() const { return f_ ? f_ : replacing_.file(); }
+  // False, and reported, when the name is empty or the file cannot be
+  // written.
+  bool open(const std::string& dos_name);
+  FILE* file() const { return writer_.file(); }
   bool put(int c) { return std::fputc(c, file()) != EOF; }
   bool write(const std::string& s) { return std::fputs(s.c_str(), file()) >= 0; }
-  // Closes; true when every write and the close worked. A temporary file
-  // then takes the output's place; after a failure it is removed and the
-  // output keeps what it held.
+  // Puts the new file in place; false, and reported, when a write, the
+  // close or the replacing failed (the old file then stays as it was).
   bool close();
-  ~Output();
 
  private:
-  FILE* f_ = nullptr;                // written in place
-  host::ReplacingWriter replacing_;  // or through a temporary file
+  std::string name_;
+  host::ReplacingWriter writer_;  // an output never closed is abandoned
 };
 
 }  // namespace textfiles
