@@ -1,7 +1,10 @@
 #include "host/allegro_glue.h"
 
+#include <signal.h>
+
 #include <cerrno>
 #include <cstdlib>
+#include <iterator>
 
 #include <allegro.h>
 #include <allegro/internal/aintern.h>
@@ -130,12 +133,37 @@ int g_last_shifts_source = 0;  // 0 window, 1 stdin
 bool gl_installed() { return g_installed; }
 bool gl_has_screen() { return g_installed && g_screen && screen; }
 
-bool gl_install() {
-  if (g_installed) return true;
-  set_uformat(U_ASCII);
-  // No configuration file is read: Allegro's start-up is pointed at an
-  // empty one, and its data are emptied once it runs.
-  set_config_file("/dev/null");
+namespace {
+// Allegro's X11 driver puts an emergency handler on these signals that shuts
+// the library down from inside the handler; taken in its background thread
+// while that holds the display, it aborts instead. They keep the program's
+// own handling: the terminal given back and the process ended by the signal.
+const int kOwnSignals[] = {SIGTERM, SIGQUIT};
+
+// While the library starts: its handlers on those signals are taken off
+// again, and the threads it starts never take the console's signals.
+class LibraryStart {
+ public:
+  LibraryStart() {
+    for (size_t i = 0; i < std::size(kOwnSignals); ++i)
+      sigaction(kOwnSignals[i], nullptr, &own_[i]);
+    hold_terminal_signals();
+  }
+  ~LibraryStart() {
+    // The handlers first: a signal held back meanwhile comes on release.
+    for (size_t i = 0; i < std::size(kOwnSignals); ++i)
+      sigaction(kOwnSignals[i], &own_[i], nullptr);
+    release_terminal_signals();
+  }
+  LibraryStart(const LibraryStart&) = delete;
+  LibraryStart& operator=(const LibraryStart&) = delete;
+
+ private:
+  struct sigaction own_[std::size(kOwnSignals)];
+};
+
+bool start_library() {
+  LibraryStart start;
   if (install_allegro(SYSTEM_AUTODETECT, &errno, std::atexit) != 0) return false;
   set_config_data("", 0);
   if (install_timer() != 0 || install_keyboard() != 0) {
@@ -143,6 +171,20 @@ bool gl_install() {
     return false;
   }
   install_mouse();  // a missing mouse is no reason to refuse graphics
+  return true;
+}
+}  // namespace
+
+bool gl_install() {
+  if (g_installed) return true;
+  set_uformat(U_ASCII);
+  // No configuration file is read: Allegro's start-up is pointed at an
+  // empty one, and its data are emptied once it runs.
+  set_config_file("/dev/null");
+  if (!start_library()) return false;
+  // Ctrl+Alt+End is the library's emergency exit: off, so that the ways out
+  // are the program's own and a live mesh is never lost to it.
+  three_finger_flag = 0;
   set_window_title("TARNEL88");
   g_installed = true;
   g_screen = false;

@@ -2,10 +2,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -23,8 +26,11 @@ namespace {
 bool g_inited = false;
 bool g_in_tty = false;
 bool g_out_tty = false;
-bool g_raw = false;
+// Whether the program holds the terminal in raw mode; read by the signal
+// handlers.
+volatile sig_atomic_t g_raw = 0;
 struct termios g_saved_termios;
+struct termios g_raw_termios;
 void (*g_input_end)() = nullptr;
 bool g_input_ended = false;
 bool g_ending = false;
@@ -32,6 +38,13 @@ bool g_ending = false;
 std::deque<int> g_keys;  // decoded keys waiting to be read
 std::string g_inbuf;     // raw bytes read from stdin, not decoded yet
 bool g_eof = false;      // stdin has reached its end
+
+// Set when the program was stopped and has been continued: raw mode is back
+// (the handlers set it), the screen is drawn again at the next console call.
+volatile sig_atomic_t g_continued = 0;
+// A byte written here by the continue handler wakes a wait for input, in
+// whichever thread the signal was taken.
+int g_wake[2] = {-1, -1};
 
 void write_all(int fd, const char* p, size_t n) {
   while (n > 0) {
@@ -45,69 +58,180 @@ void write_all(int fd, const char* p, size_t n) {
   }
 }
 
-void set_raw(bool on) {
-  if (!g_in_tty) return;
-  if (on && !g_raw) {
-    struct termios t = g_saved_termios;
-    t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
-    t.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR);
-    t.c_cc[VMIN] = 1;
-    t.c_cc[VTIME] = 0;
-    tcsetattr(STDIN_FILENO, TCSANOW, &t);
-    g_raw = true;
-  } else if (!on && g_raw) {
-    tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_termios);
-    g_raw = false;
-  }
+// The signals whose handlers read or change the terminal's mode.
+sigset_t terminal_signals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : {SIGTSTP, SIGCONT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&set, sig);
+  return set;
 }
 
-const char kResetLook[] = "\x1b[0m\x1b[?25h";
+sigset_t g_mask_before_hold;
+int g_holds = 0;
+
+}  // namespace
+
+void hold_terminal_signals() {
+  if (g_holds++ > 0) return;
+  sigset_t held = terminal_signals();
+  pthread_sigmask(SIG_BLOCK, &held, &g_mask_before_hold);
+}
+
+void release_terminal_signals() {
+  if (g_holds == 0 || --g_holds > 0) return;
+  pthread_sigmask(SIG_SETMASK, &g_mask_before_hold, nullptr);
+}
+
+namespace {
+
+void set_raw(bool on) {
+  if (!g_in_tty) return;
+  // No handler sees half a change.
+  hold_terminal_signals();
+  if (on && !g_raw) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &g_raw_termios);
+    g_raw = 1;
+  } else if (!on && g_raw) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_termios);
+    g_raw = 0;
+  }
+  release_terminal_signals();
+}
+
+// Plain colours, the cursor shown and the terminal's own cursor shape.
+const char kResetLook[] = "\x1b[0m\x1b[?25h\x1b[0 q";
 // Set once colours or the cursor were changed, so that only then the end
 // puts the terminal's look back.
-bool g_look_changed = false;
+volatile sig_atomic_t g_look_changed = 0;
 
-void fatal_signal(int sig) {
-  // Only async-signal-safe calls: give the terminal back, then die as the
-  // signal asks.
+// The terminal as it was found: its modes and its look. Only
+// async-signal-safe calls, for the signal handlers.
+void give_terminal_back_now() {
   if (g_raw) tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_termios);
   if (g_out_tty && g_look_changed) write_all(STDOUT_FILENO, kResetLook, sizeof kResetLook - 1);
+}
+
+void fatal_signal(int sig) {
+  // Give the terminal back, then die as the signal asks.
+  give_terminal_back_now();
   signal(sig, SIG_DFL);
   raise(sig);
 }
 
+void take_raw_mode_back() {
+  tcsetattr(STDIN_FILENO, TCSANOW, &g_raw_termios);
+  g_continued = 1;
+  if (g_wake[1] >= 0) {
+    char b = 1;
+    if (::write(g_wake[1], &b, 1) < 0) {
+      // The pipe is full: a wake-up is waiting already.
+    }
+  }
+}
+
+void continue_signal(int) {
+  int saved_errno = errno;
+  // Raw mode comes back only when the program held it: not while another
+  // program it started has the terminal.
+  if (g_raw) take_raw_mode_back();
+  errno = saved_errno;
+}
+
+void stop_signal(int sig) {
+  int saved_errno = errno;
+  // While another program it started has the terminal, that one's look
+  // is left alone.
+  bool owned = g_raw;
+  if (owned) give_terminal_back_now();
+  // Stop as the default action does; the run goes on here once continued
+  // (or at once, where the stop is not allowed).
+  struct sigaction dfl {};
+  struct sigaction own {};
+  dfl.sa_handler = SIG_DFL;
+  sigaction(sig, &dfl, &own);
+  sigset_t just;
+  sigemptyset(&just);
+  sigaddset(&just, sig);
+  pthread_sigmask(SIG_UNBLOCK, &just, nullptr);
+  raise(sig);
+  sigaction(sig, &own, nullptr);
+  if (owned) take_raw_mode_back();
+  errno = saved_errno;
+}
+
+void install_handler(int sig, void (*handler)(int)) {
+  struct sigaction act {};
+  act.sa_handler = handler;
+  act.sa_flags = SA_RESTART;
+  sigemptyset(&act.sa_mask);
+  sigaction(sig, &act, nullptr);
+}
+
 // ---- shadow screen -------------------------------------------------------
 
-uint8_t g_chars[SCREEN_ROWS][SCREEN_COLS];
-uint8_t g_attrs[SCREEN_ROWS][SCREEN_COLS];
+// The screen's size: the terminal's when stdout is one, else the PC's 80x25.
+constexpr int kMaxCols = 512;
+constexpr int kMaxRows = 256;
+int g_cols = SCREEN_COLS, g_rows = SCREEN_ROWS;
+uint8_t g_chars[kMaxRows][kMaxCols];
+uint8_t g_attrs[kMaxRows][kMaxCols];
 int g_col = 1, g_row = 1;
 int g_fg = 7, g_bg = 0;
+int g_cursor_shape = -1;  // the last shape set, -1 while none was
 
 inline uint8_t current_attr() { return static_cast<uint8_t>((g_bg & 7) << 4 | (g_fg & 15)); }
 
+// The terminal's columns and rows now; 0 0 when stdout is no terminal.
+void terminal_size(int* cols, int* rows) {
+  struct winsize ws {};
+  if (g_out_tty && ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
+    *cols = ws.ws_col;
+    *rows = ws.ws_row;
+  } else {
+    *cols = *rows = 0;
+  }
+}
+
+// The screen takes the terminal's size (when it is cleared: what it holds
+// is laid out for the size it had).
+void take_screen_size() {
+  int cols, rows;
+  terminal_size(&cols, &rows);
+  g_cols = cols > 0 ? std::min(cols, kMaxCols) : SCREEN_COLS;
+  g_rows = rows > 0 ? std::min(rows, kMaxRows) : SCREEN_ROWS;
+}
+
 void shadow_clear() {
-  for (int r = 0; r < SCREEN_ROWS; ++r)
-    for (int c = 0; c < SCREEN_COLS; ++c) {
+  take_screen_size();
+  for (int r = 0; r < g_rows; ++r)
+    for (int c = 0; c < g_cols; ++c) {
       g_chars[r][c] = ' ';
       g_attrs[r][c] = current_attr();
     }
   g_col = g_row = 1;
 }
 
+void copy_row(int to, int from) {  // 1-based
+  std::memcpy(g_chars[to - 1], g_chars[from - 1], static_cast<size_t>(g_cols));
+  std::memcpy(g_attrs[to - 1], g_attrs[from - 1], static_cast<size_t>(g_cols));
+}
+
+void blank_row(int row) {
+  std::memset(g_chars[row - 1], ' ', static_cast<size_t>(g_cols));
+  std::memset(g_attrs[row - 1], current_attr(), static_cast<size_t>(g_cols));
+}
+
 void shadow_scroll_rows(int first, int last) {  // 1-based, moves first+1..last up
-  for (int r = first; r < last; ++r) {
-    std::memcpy(g_chars[r - 1], g_chars[r], SCREEN_COLS);
-    std::memcpy(g_attrs[r - 1], g_attrs[r], SCREEN_COLS);
-  }
-  std::memset(g_chars[last - 1], ' ', SCREEN_COLS);
-  std::memset(g_attrs[last - 1], current_attr(), SCREEN_COLS);
+  for (int r = first; r < last; ++r) copy_row(r, r + 1);
+  blank_row(last);
 }
 
 void shadow_newline() {
   g_col = 1;
-  if (g_row < SCREEN_ROWS)
+  if (g_row < g_rows)
     ++g_row;
   else
-    shadow_scroll_rows(1, SCREEN_ROWS);
+    shadow_scroll_rows(1, g_rows);
 }
 
 void shadow_put(uint8_t c) {
@@ -125,33 +249,97 @@ void shadow_put(uint8_t c) {
       return;
     case '\t':
       g_col = ((g_col - 1) / 8 + 1) * 8 + 1;
-      if (g_col > SCREEN_COLS) shadow_newline();
+      if (g_col > g_cols) shadow_newline();
       return;
     default:
       break;
   }
   g_chars[g_row - 1][g_col - 1] = c;
   g_attrs[g_row - 1][g_col - 1] = current_attr();
-  if (++g_col > SCREEN_COLS) shadow_newline();
+  if (++g_col > g_cols) shadow_newline();
 }
 
 // ANSI colour numbers for the PC's 16 text colours.
 const int kAnsiOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
+void put_attr(uint8_t attr) {
+  int fg = attr & 15, bg = (attr >> 4) & 7;
+  std::printf("\x1b[0;%d;%dm", (fg & 8 ? 90 : 30) + kAnsiOf[fg & 7], 40 + kAnsiOf[bg]);
+}
+
 void emit(const char* s) {
   if (!g_out_tty) return;
-  g_look_changed = true;
+  g_look_changed = 1;
   std::fputs(s, stdout);
 }
 
 void emit_colours() {
   if (!g_out_tty) return;
-  g_look_changed = true;
-  int fg = g_fg & 15, bg = g_bg & 7;
-  char seq[48];
-  std::snprintf(seq, sizeof seq, "\x1b[0;%d;%dm", (fg & 8 ? 90 : 30) + kAnsiOf[fg & 7],
-                40 + kAnsiOf[bg]);
-  std::fputs(seq, stdout);
+  g_look_changed = 1;
+  put_attr(current_attr());
+}
+
+void emit_cursor_shape() {
+  switch (g_cursor_shape) {
+    case _NOCURSOR:
+      emit("\x1b[?25l");
+      break;
+    case _SOLIDCURSOR:
+      emit("\x1b[?25h\x1b[2 q");
+      break;
+    case _NORMALCURSOR:
+      emit("\x1b[?25h\x1b[0 q");
+      break;
+    default:
+      break;
+  }
+}
+
+// What a terminal shows for one byte of the PC's screen.
+void put_glyph(unsigned char c) {
+  if (c >= 128)
+    std::fputs(kCp437Upper[c - 128], stdout);
+  else if (c < 32)
+    std::fputs(kCp437Low[c], stdout);
+  else if (c == 127)
+    std::fputs(kCp437Del, stdout);
+  else
+    std::fputc(c, stdout);
+}
+
+// Draws rows 1..last of the copy with their colours, no further than the
+// terminal's own columns and rows reach; then the cursor and the colours
+// are the console's again.
+void draw_rows(int last) {
+  int cols, rows;
+  terminal_size(&cols, &rows);
+  cols = std::min(cols, g_cols);
+  rows = std::min(rows, last);
+  for (int r = 1; r <= rows; ++r) {
+    std::printf("\x1b[%d;1H", r);
+    int shown = -1;
+    for (int c = 0; c < cols; ++c) {
+      if (g_attrs[r - 1][c] != shown) {
+        shown = g_attrs[r - 1][c];
+        put_attr(g_attrs[r - 1][c]);
+      }
+      put_glyph(g_chars[r - 1][c]);
+    }
+  }
+  std::printf("\x1b[%d;%dH", g_row, g_col);
+  emit_colours();
+}
+
+// After a stop: the terminal shows what the shell left there. The console's
+// copy is drawn again, with the cursor's shape.
+void redraw_after_continue() {
+  g_continued = 0;
+  if (!g_out_tty) return;
+  std::fflush(stdout);
+  std::fputs("\x1b[0m\x1b[2J", stdout);
+  draw_rows(g_rows);
+  emit_cursor_shape();
+  std::fflush(stdout);
 }
 
 // ---- input ---------------------------------------------------------------
@@ -160,18 +348,21 @@ void emit_colours() {
 // (-1 for ever). Returns true when bytes were added; sets g_eof at the end.
 bool fill_input(int timeout_ms) {
   if (g_eof) return false;
-  struct pollfd p {
-    STDIN_FILENO, POLLIN, 0
-  };
+  struct pollfd p[2] = {{STDIN_FILENO, POLLIN, 0}, {g_wake[0], POLLIN, 0}};
   for (;;) {
-    int r = poll(&p, 1, timeout_ms);
+    if (g_continued) redraw_after_continue();
+    int r = poll(p, g_wake[0] >= 0 ? 2 : 1, timeout_ms);
     if (r < 0) {
       if (errno == EINTR) continue;
       g_eof = true;
       return false;
     }
     if (r == 0) return false;
-    break;
+    if (p[0].revents) break;
+    // Only the wake-up: the screen is drawn again and the wait goes on.
+    char drain[64];
+    while (::read(g_wake[0], drain, sizeof drain) > 0) {
+    }
   }
   char chunk[65536];
   ssize_t n;
@@ -268,16 +459,29 @@ void rearm_input_end() {
 }
 
 void term_init() {
-  if (g_inited) return;
+  if (g_inited) {
+    if (g_continued) redraw_after_continue();
+    return;
+  }
   g_inited = true;
   g_in_tty = isatty(STDIN_FILENO);
   g_out_tty = isatty(STDOUT_FILENO);
   shadow_clear();
   if (g_in_tty && tcgetattr(STDIN_FILENO, &g_saved_termios) == 0) {
+    g_raw_termios = g_saved_termios;
+    g_raw_termios.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+    g_raw_termios.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR);
+    g_raw_termios.c_cc[VMIN] = 1;
+    g_raw_termios.c_cc[VTIME] = 0;
+    if (pipe2(g_wake, O_CLOEXEC | O_NONBLOCK) != 0) g_wake[0] = g_wake[1] = -1;
     set_raw(true);
     std::atexit(term_restore_at_exit);
     for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
       signal(sig, fatal_signal);
+    // Ctrl-Z gives the terminal back before the stop; a continue takes it
+    // again.
+    install_handler(SIGTSTP, stop_signal);
+    install_handler(SIGCONT, continue_signal);
   } else {
     g_in_tty = false;
   }
@@ -399,27 +603,13 @@ void con_write(const char* bytes, size_t n) {
   }
 }
 
-namespace {
-// What a terminal shows for one byte of the PC's screen.
-void put_glyph(unsigned char c) {
-  if (c >= 128)
-    std::fputs(kCp437Upper[c - 128], stdout);
-  else if (c < 32)
-    std::fputs(kCp437Low[c], stdout);
-  else if (c == 127)
-    std::fputs(kCp437Del, stdout);
-  else
-    std::fputc(c, stdout);
-}
-}  // namespace
-
 void con_put_code(int code) {
   term_init();
   unsigned char c = static_cast<unsigned char>(code);
   // The code takes one cell of the screen, whatever it is.
   g_chars[g_row - 1][g_col - 1] = c;
   g_attrs[g_row - 1][g_col - 1] = current_attr();
-  if (++g_col > SCREEN_COLS) shadow_newline();
+  if (++g_col > g_cols) shadow_newline();
   if (g_out_tty)
     put_glyph(c);
   else
@@ -476,7 +666,7 @@ void clrscr() {
 
 void gotoxy(int x, int y) {
   term_init();
-  if (x < 1 || x > SCREEN_COLS || y < 1 || y > SCREEN_ROWS) return;
+  if (x < 1 || x > g_cols || y < 1 || y > g_rows) return;
   g_col = x;
   g_row = y;
   if (g_out_tty) std::printf("\x1b[%d;%dH", y, x);
@@ -505,34 +695,21 @@ void highvideo() {
 
 void insline() {
   term_init();
-  for (int r = SCREEN_ROWS; r > g_row; --r) {
-    std::memcpy(g_chars[r - 1], g_chars[r - 2], SCREEN_COLS);
-    std::memcpy(g_attrs[r - 1], g_attrs[r - 2], SCREEN_COLS);
-  }
-  std::memset(g_chars[g_row - 1], ' ', SCREEN_COLS);
-  std::memset(g_attrs[g_row - 1], current_attr(), SCREEN_COLS);
+  for (int r = g_rows; r > g_row; --r) copy_row(r, r - 1);
+  blank_row(g_row);
   emit("\x1b[L");
 }
 
 void delline() {
   term_init();
-  shadow_scroll_rows(g_row, SCREEN_ROWS);
+  shadow_scroll_rows(g_row, g_rows);
   emit("\x1b[M");
 }
 
 void _setcursortype(int shape) {
   term_init();
-  switch (shape) {
-    case _NOCURSOR:
-      emit("\x1b[?25l");
-      break;
-    case _SOLIDCURSOR:
-      emit("\x1b[?25h\x1b[2 q");
-      break;
-    default:
-      emit("\x1b[?25h\x1b[0 q");
-      break;
-  }
+  g_cursor_shape = shape == _NOCURSOR || shape == _SOLIDCURSOR ? shape : _NORMALCURSOR;
+  emit_cursor_shape();
 }
 
 int cprintf(const char* fmt, ...) {
@@ -545,29 +722,20 @@ int cprintf(const char* fmt, ...) {
 
 void scroll_text_screen_up() {
   term_init();
-  // Rows 2..25 move up; the last row keeps what it held.
-  for (int r = 1; r < SCREEN_ROWS; ++r) {
-    std::memcpy(g_chars[r - 1], g_chars[r], SCREEN_COLS);
-    std::memcpy(g_attrs[r - 1], g_attrs[r], SCREEN_COLS);
-  }
+  // Rows 2..last move up with their colours; the last row keeps what it
+  // held, and the cursor stays.
+  for (int r = 1; r < g_rows; ++r) copy_row(r, r + 1);
   if (!g_out_tty) return;
-  std::fputs("\x1b[s", stdout);
-  for (int r = 1; r < SCREEN_ROWS; ++r) {
-    std::printf("\x1b[%d;1H", r);
-    for (int c = 0; c < SCREEN_COLS; ++c) {
-      put_glyph(g_chars[r - 1][c]);
-    }
-  }
-  std::fputs("\x1b[u", stdout);
+  draw_rows(g_rows - 1);
 }
 
 uint8_t shadow_char(int col, int row) {
-  if (col < 1 || col > SCREEN_COLS || row < 1 || row > SCREEN_ROWS) return 0;
+  if (col < 1 || col > g_cols || row < 1 || row > g_rows) return 0;
   return g_chars[row - 1][col - 1];
 }
 
 uint8_t shadow_attr(int col, int row) {
-  if (col < 1 || col > SCREEN_COLS || row < 1 || row > SCREEN_ROWS) return 0;
+  if (col < 1 || col > g_cols || row < 1 || row > g_rows) return 0;
   return g_attrs[row - 1][col - 1];
 }
 

@@ -1,9 +1,11 @@
 // The text console: the terminal standing in for the PC's colour text screen
 // and keyboard. Output goes to stdout; colours, cursor moves and clears are
 // ANSI sequences only when stdout is a terminal, and a shadow copy of the
-// 80x25 screen is kept for the words that move text lines. Input comes from
-// stdin: raw mode on a terminal (DEL is Backspace, escape sequences become a
-// 0 byte followed by the PC scan code), plain bytes from a pipe or file.
+// screen (the terminal's size, 80x25 when stdout is no terminal) is kept for
+// the words that move text lines and for drawing the screen again after a
+// stop. Input comes from stdin: raw mode on a terminal (DEL is Backspace,
+// escape sequences become a 0 byte followed by the PC scan code), plain bytes
+// from a pipe or file.
 #pragma once
 
 #include <cstdarg>
@@ -14,13 +16,23 @@
 namespace host {
 
 // Sets the terminal up (raw mode on a tty, handlers that restore it on every
-// way out). Safe to call more than once.
+// way out). On a tty a stop (Ctrl-Z) first gives the terminal back as the
+// end does (modes, colours, the cursor shown in the terminal's own shape);
+// once continued, raw mode comes back and the screen is drawn again from the
+// shadow copy. Safe to call more than once.
 void term_init();
 // Gives the terminal back to the outside world (cooked mode) before another
 // program runs or the process ends, and takes it again afterwards.
 void term_suspend();
 void term_resume();
 void term_restore_at_exit();
+
+// Holds back, in the calling thread, the signals the console's handlers take
+// (the stop, the continue and the ends of the run) until the matching
+// release. Threads started meanwhile keep them held back for good, so these
+// signals are taken by the program's own thread.
+void hold_terminal_signals();
+void release_terminal_signals();
 
 bool stdin_is_tty();
 bool stdout_is_tty();
@@ -87,12 +99,16 @@ void delline();
 enum { _NOCURSOR = 0, _SOLIDCURSOR = 1, _NORMALCURSOR = 2 };
 void _setcursortype(int shape);
 int cprintf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-// Moves text rows 2..25 up by one in the screen memory; the last row stays.
+// Moves text rows 2..last up by one in the screen memory, characters and
+// colours; the last row stays. The terminal is drawn no further than its own
+// columns and rows.
 void scroll_text_screen_up();
 
-// The shadow screen, for tests and for the scroll.
+// The screen's size when stdout is no terminal (the PC's). On a terminal the
+// screen takes the terminal's size whenever it is cleared.
 constexpr int SCREEN_COLS = 80;
 constexpr int SCREEN_ROWS = 25;
+// The shadow screen, for tests and for the scroll; 0 outside the screen.
 uint8_t shadow_char(int col, int row);  // 1-based
 uint8_t shadow_attr(int col, int row);
 
