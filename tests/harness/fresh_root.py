@@ -11,6 +11,18 @@ import tempfile
 SKELETON = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "root")
 
 
+def copy_skeleton(dest):
+    """The skeleton tree copied to `dest`, nothing in it writable by group or
+    others: the program refuses the programs of folders others can write
+    into, and a checkout made under a loose umask would otherwise pass its
+    modes on."""
+    shutil.copytree(SKELETON, dest)
+    for folder, dirs, files in os.walk(dest):
+        for name in [folder] + [os.path.join(folder, f) for f in files]:
+            mode = os.lstat(name).st_mode
+            os.chmod(name, mode & ~0o022)
+
+
 class FreshRoot:
     def __init__(self, seed="1"):
         self.seed = seed
@@ -18,7 +30,7 @@ class FreshRoot:
     def __enter__(self):
         self.work = tempfile.mkdtemp(prefix="t88r-")
         self.root = os.path.join(self.work, "root")
-        shutil.copytree(SKELETON, self.root)
+        copy_skeleton(self.root)
         self.env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "XAUTHORITY")}
         self.env.update({"TARNEL88_ROOT": self.root, "TARNEL88_SEED": self.seed,
                          "HOME": self.work})

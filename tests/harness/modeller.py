@@ -99,7 +99,7 @@ class ModellerRun:
     def __enter__(self):
         self.work = tempfile.mkdtemp(prefix="t88m-")
         self.root = os.path.join(self.work, "root")
-        shutil.copytree(xvfb.SKELETON, self.root)
+        xvfb.copy_skeleton(self.root)
         self.folder = os.path.join(self.root, "KELDO", "KELDOVAN")
         self.dump = os.path.join(self.folder, "dump.pcx")
         self.undo = os.path.join(self.folder, "undotri.txt")

@@ -35,7 +35,7 @@ import subprocess
 import sys
 import tempfile
 
-from fresh_root import SKELETON
+from fresh_root import copy_skeleton
 
 
 def parse(path):
@@ -112,7 +112,7 @@ def run_case(binary, case):
         root = os.path.join(work, "root")
         start = os.path.join(work, "start")
         os.makedirs(start)
-        shutil.copytree(SKELETON, root)
+        copy_skeleton(root)
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "XAUTHORITY")}
         env.update({"TARNEL88_ROOT": root, "TARNEL88_SEED": "1", "HOME": work})
         for k, v in case["env"].items():

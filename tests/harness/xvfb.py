@@ -4,7 +4,7 @@ import os
 import subprocess
 import time
 
-from fresh_root import SKELETON  # noqa: F401  (the scripts copy it through this module)
+from fresh_root import SKELETON, copy_skeleton  # noqa: F401  (the scripts copy it through this module)
 
 
 class Xvfb:

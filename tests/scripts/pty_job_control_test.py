@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
-from fresh_root import SKELETON  # noqa: E402
+from fresh_root import copy_skeleton  # noqa: E402
 from pty_session import PtySession, cooked, raw, stty_flags  # noqa: E402
 from tally import Tally  # noqa: E402
 
@@ -130,7 +130,7 @@ def main():
     work = tempfile.mkdtemp(prefix="t88j-")
     try:
         root = os.path.join(work, "root")
-        shutil.copytree(SKELETON, root)
+        copy_skeleton(root)
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "XAUTHORITY")}
         env.update({"TARNEL88_ROOT": root, "TERM": "xterm", "HOME": work})
         for name, argv in SHELLS:

@@ -12,13 +12,13 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
-from fresh_root import SKELETON as ROOT_SKELETON  # noqa: E402
+from fresh_root import copy_skeleton  # noqa: E402
 
 
 def run_on_pty(binary, typed_before, typed_after=b"", wait=10.0):
     work = tempfile.mkdtemp(prefix="t88pty-")
     try:
-        shutil.copytree(ROOT_SKELETON, os.path.join(work, "root"))
+        copy_skeleton(os.path.join(work, "root"))
         master, slave = pty.openpty()
         os.write(master, typed_before)  # waiting in the terminal before the start
         env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}

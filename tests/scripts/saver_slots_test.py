@@ -20,7 +20,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
-from fresh_root import SKELETON  # noqa: E402
+from fresh_root import copy_skeleton  # noqa: E402
 from tally import Tally  # noqa: E402
 
 # A stand-in demo: notes how it was started.
@@ -29,7 +29,7 @@ STAND_IN = b"#!/bin/sh\necho \"$0 $*\" > \"$TARNEL88_ROOT/ran\"\n"
 
 def make_root(work):
     root = os.path.join(work, "root")
-    shutil.copytree(SKELETON, root)
+    copy_skeleton(root)
     folder = os.path.join(root, "KELDO", "KELDOVAN")
     os.makedirs(os.path.join(folder, "SCDEMOS"), exist_ok=True)
     for rel in ("scdemo1.bat", os.path.join("SCDEMOS", "scdemo7")):

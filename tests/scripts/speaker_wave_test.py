@@ -52,7 +52,7 @@ def main():
     work = tempfile.mkdtemp(prefix="t88s-")
     try:
         root = os.path.join(work, "root")
-        shutil.copytree(xvfb.SKELETON, root)
+        xvfb.copy_skeleton(root)
         wav = os.path.join(work, "speaker.wav")
         env = dict(os.environ, TARNEL88_ROOT=root, TARNEL88_SPEAKER_WAV=wav)
         r = subprocess.run([binary], input=PROGRAM, capture_output=True, env=env, cwd=work,

@@ -14,7 +14,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
-from fresh_root import SKELETON  # noqa: E402
+from fresh_root import copy_skeleton  # noqa: E402
 from tally import Tally  # noqa: E402
 
 SIZES = ((40, 12), (80, 25))
@@ -157,7 +157,7 @@ def main():
     work = tempfile.mkdtemp(prefix="t88s-")
     try:
         root = os.path.join(work, "root")
-        shutil.copytree(SKELETON, root)
+        copy_skeleton(root)
         for cols, rows in SIZES:
             one_size(tally.check, binary, work, root, cols, rows)
     finally:

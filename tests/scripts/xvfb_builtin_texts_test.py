@@ -25,7 +25,7 @@ def main():
     work = tempfile.mkdtemp(prefix="t88t-")
     try:
         root = os.path.join(work, "root")
-        shutil.copytree(xvfb.SKELETON, root)
+        xvfb.copy_skeleton(root)
         folder = os.path.join(root, "KELDO", "KELDOVAN")
         with xvfb.Xvfb() as display:
             env = dict(os.environ, DISPLAY=display, TARNEL88_ROOT=root)

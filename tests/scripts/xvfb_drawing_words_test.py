@@ -203,7 +203,7 @@ def main():
     work = tempfile.mkdtemp(prefix="t88d-")
     try:
         root = os.path.join(work, "root")
-        shutil.copytree(xvfb.SKELETON, root)
+        xvfb.copy_skeleton(root)
         folder = os.path.join(root, "KELDO", "KELDOVAN")
         lines = ["graph"]
         for i, (_, program, _) in enumerate(CASES):

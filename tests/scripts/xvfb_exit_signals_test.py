@@ -55,7 +55,7 @@ def signals_in_graphics_mode(check, binary):
     work = tempfile.mkdtemp(prefix="t88g-")
     try:
         root = os.path.join(work, "root")
-        shutil.copytree(xvfb.SKELETON, root)
+        xvfb.copy_skeleton(root)
         with xvfb.Xvfb() as display:
             env = dict(os.environ, DISPLAY=display, TARNEL88_ROOT=root, TERM="xterm")
             for sig, runs in SIGNAL_RUNS:

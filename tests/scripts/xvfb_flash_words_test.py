@@ -64,7 +64,7 @@ def main():
     work = tempfile.mkdtemp(prefix="t88f-")
     try:
         root = os.path.join(work, "root")
-        shutil.copytree(xvfb.SKELETON, root)
+        xvfb.copy_skeleton(root)
         folder = os.path.join(root, "KELDO", "KELDOVAN")
         bmp_writer.write_bmp8(os.path.join(folder, "pic.bmp"), PIC, PAL)
         bmp_writer.write_bmp8(os.path.join(folder, "WIDE.BMP"), WIDE, PAL)

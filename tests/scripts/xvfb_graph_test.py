@@ -30,7 +30,7 @@ def main():
     work = tempfile.mkdtemp(prefix="t88x-")
     try:
         root = os.path.join(work, "root")
-        shutil.copytree(xvfb.SKELETON, root)
+        xvfb.copy_skeleton(root)
         with xvfb.Xvfb() as display:
             env = dict(os.environ, DISPLAY=display, TARNEL88_ROOT=root)
             proc = subprocess.Popen([binary], stdin=subprocess.PIPE, stdout=subprocess.PIPE,

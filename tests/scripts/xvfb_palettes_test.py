@@ -101,7 +101,7 @@ def main():
     work = tempfile.mkdtemp(prefix="t88p-")
     try:
         root = os.path.join(work, "root")
-        shutil.copytree(xvfb.SKELETON, root)
+        xvfb.copy_skeleton(root)
         folder = os.path.join(root, "KELDO", "KELDOVAN")
         thepal = bmp8.Bmp8(os.path.join(folder, "THEPAL.BMP")).palette
         report(len(thepal) == 256 and len(set(thepal)) > 200,

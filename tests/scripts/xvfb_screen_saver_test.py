@@ -36,7 +36,7 @@ def main():
     work = tempfile.mkdtemp(prefix="t88sc-")
     try:
         root = os.path.join(work, "root")
-        shutil.copytree(xvfb.SKELETON, root)
+        xvfb.copy_skeleton(root)
         with xvfb.Xvfb() as display:
             env = dict(os.environ, DISPLAY=display, TARNEL88_ROOT=root, TARNEL88_SEED="5",
                        TARNEL88_SAVER_SLOT="0")

@@ -94,6 +94,9 @@ inline std::string working_folder() {
 class RootTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The folders a test makes get no group or other write bit, whatever
+    // umask the suite runs under: programs in such folders are refused.
+    ::umask(022);
     saved_cwd_ = working_folder();
     env_.emplace("TARNEL88_ROOT", tmp_.path() + "/root");
     ASSERT_TRUE(host::paths_init());
