@@ -11,13 +11,13 @@
 #include "modeller/mesh/selection_copies.h"
 #include "modeller/mesh/triangle_edits.h"
 #include "modeller/mesh/vertex_deletions.h"
+#include "modeller/ui/flat_mouse_modes.h"
 #include "modeller/ui/modeller_ui.h"
 #include "modeller/ui/view_refresh.h"
 
 namespace {
 
-constexpr int kPasteEntry = 7;     // "paste copy\tCtrl-v" in edit_menu
-constexpr int kMoveSelected = 17;  // "Move selected \tm"
+constexpr int kPasteEntry = 7;  // "paste copy\tCtrl-v" in edit_menu
 
 int refreshed() {
   refresh_views(Refresh::geometry);
@@ -27,7 +27,7 @@ int refreshed() {
 // New geometry for the next drag to move.
 int refreshed_to_move() {
   refreshed();
-  set_mouse_mode_flat(kMoveSelected);
+  set_mouse_mode_flat(flat_mode::kMoveSelected);
   return D_O_K;
 }
 

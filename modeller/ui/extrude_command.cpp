@@ -5,18 +5,15 @@
 
 #include "modeller/mesh/extrude.h"
 #include "modeller/ui/command_frame.h"
+#include "modeller/ui/flat_mouse_modes.h"
 #include "modeller/ui/modeller_ui.h"
 #include "modeller/ui/view_refresh.h"
-
-namespace {
-constexpr int kMoveSelected = 17;  // "Move selected \tm"
-}  // namespace
 
 int do_extrude_selected() {
   switch (extrude_selection()) {
     case ExtrudeResult::kExtruded:
       refresh_views(Refresh::geometry);
-      set_mouse_mode_flat(kMoveSelected);
+      set_mouse_mode_flat(flat_mode::kMoveSelected);
       break;
     case ExtrudeResult::kTooManyVertices:
       alert_ok("MAX POINTS: 500.000");

@@ -90,7 +90,7 @@ int clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
 void rectangle(int mode, int view, const FlatPane& pane, int a0, int b0) {
   const Point start{a0 + pane.c, b0 + pane.c};  // from the item's corner
-  if (mode == 7 && !in().ctrl_held()) num_selected = 0;
+  if (mode == flat_mode::kSelectInRectangle && !in().ctrl_held()) num_selected = 0;
   in().show_pointer(false);
   Point previous = start;
   while (left_down()) {
@@ -106,22 +106,24 @@ void rectangle(int mode, int view, const FlatPane& pane, int a0, int b0) {
   }
   in().show_pointer(true);
   const Point end = pointer(pane);
-  select_in_rectangle(view, a0, b0, end.a, end.b, mode == 7 ? 1 : 0);
+  select_in_rectangle(view, a0, b0, end.a, end.b, mode == flat_mode::kSelectInRectangle ? 1 : 0);
   refresh_views(Refresh::selection);
 }
 
 void component(int mode, int view, int a0, int b0) {
-  if (mode == 11 && !in().ctrl_held()) num_selected = 0;
+  if (mode == flat_mode::kSelectComponent && !in().ctrl_held()) num_selected = 0;
   const int v = mouse_in_vertex_number(view, a0, b0);
   if (v < 0) return;
-  const int r = mode == 11 ? select_connected_component(v) : unselect_connected_component(v);
+  const int r = mode == flat_mode::kSelectComponent ? select_connected_component(v)
+                                                    : unselect_connected_component(v);
   if (r >= 0) refresh_views(Refresh::selection);
 }
 
 void grab(int mode, int view, const FlatPane& pane, int a0, int b0) {
   moving_vertex = mouse_in_vertex_number(view, a0, b0);
   if (moving_vertex < 0) return;
-  const bool by_edges = mode == 25 || mode == 27;
+  const bool by_edges =
+      mode == flat_mode::kPullSelectedByEdges || mode == flat_mode::kPullAllByEdges;
   if (by_edges && threesupermodelsinbed(moving_vertex) < 0) {
     moving_vertex = -1;
     return;
@@ -177,7 +179,7 @@ void move(int mode, int view, const FlatPane& pane, int a0, int b0) {
     lock.decide(now.a - a0, now.b - b0);
     int da = now.a - previous.a, db = now.b - previous.b;
     lock.apply(&da, &db);
-    if (mode == 17)
+    if (mode == flat_mode::kMoveSelected)
       move_selected(view, static_cast<float>(da), static_cast<float>(db));
     else
       move_all(view, static_cast<float>(da), static_cast<float>(db));
@@ -213,7 +215,7 @@ void rotate(int mode, int view, const FlatPane& pane, int a0, int b0) {
     const double pa = p.a - pane.c, pb = p.b - pane.c;
     const float angle = static_cast<float>(std::atan2(pb + my, pa + mx) - std::atan2(pb, pa));
     p = {in().mouse_x() - pane.x, in().mouse_y() - pane.y};
-    const bool selected = mode == 31;
+    const bool selected = mode == flat_mode::kRotateSelected;
     if (option_on(1))
       selected ? rotate_selected(view, angle) : rotate_all(view, angle);
     else
@@ -238,7 +240,7 @@ void scale(int mode, int view) {
       float fb = static_cast<float>(std::pow(2.0, -static_cast<double>(my) / VIEWS_HEIGHT));
       if (lock.vertical()) fa = 1.0f;
       if (lock.horizontal()) fb = 1.0f;
-      if (mode == 35)
+      if (mode == flat_mode::kScaleSelected)
         scale_selected(view, fa, fb, uniform);
       else
         scale_all(view, fa, fb, uniform);
@@ -266,39 +268,40 @@ FlatModeInput default_flat_mode_input() { return kAllegroInput; }
 
 void run_flat_mouse_mode(int mode, int view, const FlatPane& pane, int a0, int b0) {
   if (!ananow || view < 1 || view > 3) return;
+  using namespace flat_mode;
   switch (mode) {
-    case 1:
+    case kCreateVertex:
       return create(view, a0, b0);
-    case 3:
+    case kSelectVertex:
       return select_one(view, a0, b0);
-    case 5:
+    case kUnselectVertex:
       return unselect_one(view, a0, b0);
-    case 7:
-    case 9:
+    case kSelectInRectangle:
+    case kUnselectInRectangle:
       return rectangle(mode, view, pane, a0, b0);
-    case 11:
-    case 13:
+    case kSelectComponent:
+    case kUnselectComponent:
       return component(mode, view, a0, b0);
-    case 15:
-    case 21:
-    case 23:
-    case 25:
-    case 27:
+    case kMouseMove:
+    case kPullSelected:
+    case kPullAll:
+    case kPullSelectedByEdges:
+    case kPullAllByEdges:
       return grab(mode, view, pane, a0, b0);
-    case 17:
-    case 19:
+    case kMoveSelected:
+    case kMoveAll:
       return move(mode, view, pane, a0, b0);
-    case 29:
+    case kPush:
       return push(view, pane, a0, b0);
-    case 31:
-    case 33:
+    case kRotateSelected:
+    case kRotateAll:
       return rotate(mode, view, pane, a0, b0);
-    case 35:
-    case 37:
+    case kScaleSelected:
+    case kScaleAll:
       return scale(mode, view);
-    case 39:
+    case kInsertVertex:
       return insert(view, a0, b0);
-    case 41:
+    case kDeleteVertex:
       return remove(view, a0, b0);
     default:
       return;

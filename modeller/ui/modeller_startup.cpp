@@ -18,6 +18,7 @@
 #include "modeller/mesh/mesh_store.h"
 #include "modeller/mesh/modeller_hooks.h"
 #include "modeller/mesh/mouse_pointers.h"
+#include "modeller/ui/flat_mouse_modes.h"
 #include "modeller/ui/game_view.h"
 #include "modeller/ui/layout.h"
 #include "modeller/ui/menus.h"
@@ -118,7 +119,7 @@ void make_pane_bitmaps(const char* missing) {
 }
 
 void reset_mouse_modes() {
-  mouse_mode_flat = 1;
+  mouse_mode_flat = flat_mode::kCreateVertex;
   for (int i = 0; mousemodeflat_menu[i].text; ++i)
     mousemodeflat_menu[i].flags = i == 1 ? D_SELECTED : 0;
   mouse_mode_3d = 0;

@@ -8,6 +8,7 @@
 #include "modeller/mesh/fatal_stops.h"
 #include "modeller/mesh/polygon_cycles.h"
 #include "modeller/mesh/polygon_makers.h"
+#include "modeller/ui/flat_mouse_modes.h"
 #include "modeller/ui/game_view.h"
 #include "modeller/ui/modeller_ui.h"
 #include "modeller/ui/view_refresh.h"
@@ -174,6 +175,6 @@ int poly_button_proc(int msg, DIALOG* d, int c) {
   if (ret != D_CLOSE) return ret;
   if (!do_poly_dialog()) return D_O_K;
   refresh_views(Refresh::geometry);
-  set_mouse_mode_flat(17);
+  set_mouse_mode_flat(flat_mode::kMoveSelected);
   return D_O_K;
 }
