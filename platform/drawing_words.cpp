@@ -2,9 +2,16 @@
 // checkered outline, triangles and arcs on the screen bitmap. Operands are
 // 1-based coordinates (reduced by 1 here), radii, sizes, angles and colours.
 // In text mode there is no screen, and every word leaves its operands.
+// Whatever the operands, nothing is drawn outside the screen: the library
+// clips the other shapes point by point, and the circles (the words, the
+// disc brush and the broad line's discs) go through clipped_circle and
+// clipped_circlefill below.
 #include "platform/drawing_words.h"
 
 #include <allegro.h>
+
+#include <algorithm>
+#include <utility>
 
 #include "core/stacks.h"
 #include "core/word_registry.h"
@@ -28,13 +35,107 @@ BrushStamp brush_stamp(int style, int x, int y, int size) {
 
 namespace {
 
+// The clipping rectangle, right and bottom exclusive.
+struct ClipBox {
+  int left, top, right, bottom;
+};
+ClipBox clip_box(const BITMAP* bmp) { return {bmp->cl, bmp->ct, bmp->cr, bmp->cb}; }
+
+// A point, set only when it lies inside the clipping rectangle.
+void clipped_point(BITMAP* bmp, int x, int y, int colour) {
+  const ClipBox c = clip_box(bmp);
+  if (x >= c.left && x < c.right && y >= c.top && y < c.bottom) putpixel(bmp, x, y, colour);
+}
+
+// The row from x1 to x2 (either order), cut to the clipping rectangle.
+void clipped_row(BITMAP* bmp, int x1, int y, int x2, int colour) {
+  const ClipBox c = clip_box(bmp);
+  if (y < c.top || y >= c.bottom) return;
+  if (x1 > x2) std::swap(x1, x2);
+  x1 = std::max(x1, c.left);
+  x2 = std::min(x2, c.right - 1);
+  if (x1 <= x2) hline(bmp, x1, y, x2, colour);
+}
+
+// The library's circle routines first look at the box x-r-1 .. x+r+1 and
+// y-r-1 .. y+r+1, summed in 32 bits: wholly beyond the clipping rectangle,
+// they draw nothing; wholly inside, they draw with clipping switched off;
+// otherwise every point is clipped. The box holds the circle only when the
+// radius is not negative and the sums do not wrap: a negative radius turns
+// it inside out, and near an edge the unclipped points then fall outside.
+enum class BoxTest { Beyond, Inside, Across };
+
+BoxTest library_box_test(const ClipBox& c, int x, int y, int r) {
+  const int sx = wrap_sub(wrap_sub(x, r), 1), dx = wrap_add(wrap_add(x, r), 1);
+  const int sy = wrap_sub(wrap_sub(y, r), 1), dy = wrap_add(wrap_add(y, r), 1);
+  if (sx >= c.right || sy >= c.bottom || dx < c.left || dy < c.top) return BoxTest::Beyond;
+  if (sx >= c.left && sy >= c.top && dx < c.right && dy < c.bottom) return BoxTest::Inside;
+  return BoxTest::Across;
+}
+
+bool box_holds_circle(int x, int y, int r) {
+  auto fits = [](int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
+  return r >= 0 && fits(int64_t{x} - r - 1) && fits(int64_t{x} + r + 1) &&
+         fits(int64_t{y} - r - 1) && fits(int64_t{y} + r + 1);
+}
+
+// Hands the circle to the library wherever its box test is sound or it
+// clips every point; a negative radius that it would draw unclipped goes to
+// `negative`, which sets the same pixels through the clipped routines. A
+// box that passes for inside only because its sums wrap has a radius near
+// 2^31 and its centre as far up and to the left of the rectangle, which
+// then lies wholly outside the circle: nothing is drawn.
+template <typename Library, typename Negative>
+void circle_by_box(BITMAP* bmp, int x, int y, int r, Library library, Negative negative) {
+  switch (library_box_test(clip_box(bmp), x, y, r)) {
+    case BoxTest::Beyond:
+      return;
+    case BoxTest::Across:
+      library();
+      return;
+    case BoxTest::Inside:
+      if (box_holds_circle(x, y, r))
+        library();
+      else if (r < 0)
+        negative();
+      return;
+  }
+}
+
+}  // namespace
+
+void clipped_circle(BITMAP* bmp, int x, int y, int r, int colour) {
+  if (!bmp) return;
+  circle_by_box(
+      bmp, x, y, r, [&] { circle(bmp, x, y, r, colour); },
+      [&] { do_circle(bmp, x, y, r, colour, clipped_point); });
+}
+
+void clipped_circlefill(BITMAP* bmp, int x, int y, int r, int colour) {
+  if (!bmp) return;
+  // With a negative radius the library's walk makes one pass: the centre
+  // row from x+r to x-r, then, when its decision term 1-r (in 32 bits) is
+  // not negative, the points r rows above and below the centre.
+  circle_by_box(
+      bmp, x, y, r, [&] { circlefill(bmp, x, y, r, colour); },
+      [&] {
+        clipped_row(bmp, wrap_sub(x, r), y, wrap_add(x, r), colour);
+        if (wrap_sub(1, r) >= 0) {
+          clipped_point(bmp, x, wrap_sub(y, r), colour);
+          clipped_point(bmp, x, wrap_add(y, r), colour);
+        }
+      });
+}
+
+namespace {
+
 void stamp(int style, int x, int y, int colour) {
   BITMAP* bmp = graphics_screen();
   if (!bmp) return;
   const BrushStamp b = brush_stamp(style, x, y, paintline_brush_size);
   switch (b.kind) {
     case BrushStamp::Disc:
-      circlefill(bmp, b.a[0], b.a[1], b.a[2], colour);
+      clipped_circlefill(bmp, b.a[0], b.a[1], b.a[2], colour);
       break;
     case BrushStamp::Square:
       rectfill(bmp, b.a[0], b.a[1], b.a[2], b.a[3], colour);
@@ -53,7 +154,7 @@ void plain_pixel(BITMAP* bmp, int x, int y, int colour) { putpixel(bmp, x, y, co
 }  // namespace
 
 void putbroadpixel(BITMAP*, int x, int y, int colour) {
-  if (BITMAP* bmp = graphics_screen()) circlefill(bmp, x, y, 2, colour);
+  clipped_circlefill(graphics_screen(), x, y, 2, colour);
 }
 void paintline1(BITMAP*, int x, int y, int colour) { stamp(1, x, y, colour); }
 void paintline2(BITMAP*, int x, int y, int colour) { stamp(2, x, y, colour); }
@@ -171,13 +272,13 @@ void RIDEREVURrectfill() {
 void RIDEREVURcircle() {
   int32_t v[4];  // x y r colour
   if (!take_main(v, 4)) return;
-  circle(graphics_screen(), zero_based(v[0]), zero_based(v[1]), v[2], v[3]);
+  clipped_circle(graphics_screen(), zero_based(v[0]), zero_based(v[1]), v[2], v[3]);
 }
 
 void RIDEREVURcirclefill() {
   int32_t v[4];
   if (!take_main(v, 4)) return;
-  circlefill(graphics_screen(), zero_based(v[0]), zero_based(v[1]), v[2], v[3]);
+  clipped_circlefill(graphics_screen(), zero_based(v[0]), zero_based(v[1]), v[2], v[3]);
 }
 
 void RIDEREVURdotted_rect() {

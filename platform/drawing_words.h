@@ -57,6 +57,16 @@ void dotted_rect_points(int x1, int y1, int x2, int y2, int c1, int c2, Put put,
   }
 }
 
+// Circles on a bitmap that clips (Allegro's default), 0-based centre: the
+// pixels that the library's `circle` and `circlefill` set inside the
+// clipping rectangle, and never one outside it, whatever the operands (the
+// library's own write outside for a negative radius near an edge). A
+// negative radius -d draws, as the library does, the four points d away on
+// the axes; filled, the centre row from d left to d right and the points d
+// above and below.
+void clipped_circle(BITMAP* bmp, int x, int y, int r, int colour);
+void clipped_circlefill(BITMAP* bmp, int x, int y, int r, int colour);
+
 // The checkered outline on any bitmap, 0-based coordinates.
 void dotted_rect(BITMAP* bmp, int x1, int y1, int x2, int y2, int c1, int c2);
 

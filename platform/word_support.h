@@ -24,6 +24,9 @@ inline BITMAP* graphics_screen() {
 inline int32_t wrap_add(int32_t a, int32_t b) {
   return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
+inline int32_t wrap_sub(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
 // A 1-based coordinate as the 0-based one the library takes.
 inline int32_t zero_based(int32_t v) { return wrap_add(v, -1); }
 

@@ -115,6 +115,26 @@ case("circlefill of radius 10 around 101 101", "101 101 10 12 circlefill",
      shape(12, lambda x, y: dist2(x, y) <= 10.5 ** 2,
            [(x, y) for x in range(85, 116) for y in range(85, 116) if dist2(x, y) <= 9.5 ** 2]
            + [(110, 100), (90, 100), (100, 110), (100, 90)]))
+def negative_radius(x, y, d, fill):
+    """What the library draws for the radius -d around the 1-based centre
+    (x, y), cut to the screen: the four points d away on the axes; filled,
+    the centre row from d left to d right and the points d above and below."""
+    cx, cy = x - 1, y - 1
+    points = {(cx, cy - d), (cx, cy + d)}
+    points |= {(cx + i, cy) for i in range(-d, d + 1)} if fill else {(cx - d, cy), (cx + d, cy)}
+    return {p: 12 for p in points if 0 <= p[0] < 1024 and 0 <= p[1] < 768}
+
+
+# A negative radius inside the screen, and where its points reach past an
+# edge: those points are left out, and none lands on a neighbouring row.
+for where, x, y in [("inside the screen", 101, 101), ("at the left edge", 2, 101),
+                    ("at the right edge", 1023, 101), ("at the top edge", 501, 2),
+                    ("at the bottom edge", 501, 767)]:
+    for word in ("circle", "circlefill"):
+        case(f"{word} of radius -2 {where}", f"{x} {y} -2 12 {word}",
+             exact(negative_radius(x, y, 2, word == "circlefill")))
+case("paintline style 1 with size -1 at the left edge stamps the same as circlefill",
+     "1 101 1 101 -1 1 12 paintline", exact(negative_radius(1, 101, 1, True)))
 case("triangle from the variable stack", "^11 ^11 ^31 ^11 ^11 ^31 ^13 triangle",
      shape(13, lambda x, y: x >= 10 and y >= 10 and x + y <= 41,
            [(x, y) for x in range(11, 29) for y in range(11, 29) if x + y <= 38]))
