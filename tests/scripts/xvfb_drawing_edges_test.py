@@ -111,7 +111,7 @@ def main():
     work = tempfile.mkdtemp(prefix="t88e-")
     try:
         root = os.path.join(work, "root")
-        shutil.copytree(xvfb.SKELETON, root)
+        xvfb.copy_skeleton(root)
 
         r = run(binary, REPRODUCER, root, work)
         check(r.returncode == 0 and r.stdout.endswith(b"3\n"),
