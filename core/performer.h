@@ -22,8 +22,14 @@ extern int32_t lovers_next_func, lovers_maybe_func, lovers_onwards_func, lovers_
 // Routine ids of the entry routines, for the code builders.
 extern int32_t startaddress, start_proc_prim, var_proc_prim, stkvar_proc_prim;
 
-// Makes the control records and the end marker (start-up).
+// Makes the control records and the end marker (start-up), and picks the
+// road compiled words are performed on: the decoded form of each block, or,
+// when the setting TARNEL88_PLAIN_PERFORMER is set (for tests), the plain
+// road of one routine call per cell. Both leave every stack, text and block
+// alike.
 void init_performer_records();
+// Switches the road (for a test that performs the same input on both).
+void use_plain_performer(bool plain);
 
 // The entry routines and the run-time routines.
 void startprocedure();

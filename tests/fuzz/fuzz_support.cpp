@@ -111,7 +111,10 @@ void start_system() {
   const char* made = mkdtemp(pattern);
   if (!made) fail("no scratch folder");
   static const std::string scratch = made;
+  static const pid_t owner = getpid();
   std::atexit([] {
+    // A process forked from this one leaves the folder to its owner.
+    if (getpid() != owner) return;
     std::error_code ignored;
     std::filesystem::remove_all(scratch, ignored);
   });
