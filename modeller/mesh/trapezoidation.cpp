@@ -86,9 +86,6 @@ inline bool greater_than(const PolyPoint& a, const PolyPoint& b) {
 inline bool point_above(int a, int b) {
   return a != b && greater_than(t.pt[static_cast<size_t>(a)], t.pt[static_cast<size_t>(b)]);
 }
-inline bool point_equal(int a, int b) {
-  return a == b || equal_to(t.pt[static_cast<size_t>(a)], t.pt[static_cast<size_t>(b)]);
-}
 
 inline int seg_upper(int s) { return t.seg[static_cast<size_t>(s)].upper; }
 inline int seg_lower(int s) { return t.seg[static_cast<size_t>(s)].lower; }
