@@ -25,9 +25,9 @@ BrushStamp brush_stamp(int style, int x, int y, int size) {
     case 1:
       return {BrushStamp::Disc, {x, y, s, 0, 0, 0}};
     case 2:
-      return {BrushStamp::Square, {x, y, wrap_add(x, s), wrap_add(y, s), 0, 0}};
+      return {BrushStamp::Square, {x, y, int32_arith::add(x, s), int32_arith::add(y, s), 0, 0}};
     case 3:
-      return {BrushStamp::Triangle, {x, y, x, wrap_add(y, s), wrap_add(x, s), y}};
+      return {BrushStamp::Triangle, {x, y, x, int32_arith::add(y, s), int32_arith::add(x, s), y}};
     default:
       return {BrushStamp::UpperHalfCircle, {x, y, s, 0, 0, 0}};
   }
@@ -66,8 +66,10 @@ void clipped_row(BITMAP* bmp, int x1, int y, int x2, int colour) {
 enum class BoxTest { Beyond, Inside, Across };
 
 BoxTest library_box_test(const ClipBox& c, int x, int y, int r) {
-  const int sx = wrap_sub(wrap_sub(x, r), 1), dx = wrap_add(wrap_add(x, r), 1);
-  const int sy = wrap_sub(wrap_sub(y, r), 1), dy = wrap_add(wrap_add(y, r), 1);
+  const int sx = int32_arith::sub(int32_arith::sub(x, r), 1),
+            dx = int32_arith::add(int32_arith::add(x, r), 1);
+  const int sy = int32_arith::sub(int32_arith::sub(y, r), 1),
+            dy = int32_arith::add(int32_arith::add(y, r), 1);
   if (sx >= c.right || sy >= c.bottom || dx < c.left || dy < c.top) return BoxTest::Beyond;
   if (sx >= c.left && sy >= c.top && dx < c.right && dy < c.bottom) return BoxTest::Inside;
   return BoxTest::Across;
@@ -119,10 +121,10 @@ void clipped_circlefill(BITMAP* bmp, int x, int y, int r, int colour) {
   circle_by_box(
       bmp, x, y, r, [&] { circlefill(bmp, x, y, r, colour); },
       [&] {
-        clipped_row(bmp, wrap_sub(x, r), y, wrap_add(x, r), colour);
-        if (wrap_sub(1, r) >= 0) {
-          clipped_point(bmp, x, wrap_sub(y, r), colour);
-          clipped_point(bmp, x, wrap_add(y, r), colour);
+        clipped_row(bmp, int32_arith::sub(x, r), y, int32_arith::add(x, r), colour);
+        if (int32_arith::sub(1, r) >= 0) {
+          clipped_point(bmp, x, int32_arith::sub(y, r), colour);
+          clipped_point(bmp, x, int32_arith::add(y, r), colour);
         }
       });
 }

@@ -8,6 +8,7 @@
 
 #include <allegro.h>
 
+#include "core/int32_arith.h"
 #include "core/screen_modes.h"
 #include "core/stacks.h"
 #include "core/text.h"
@@ -20,15 +21,9 @@ inline BITMAP* graphics_screen() {
   return (landscape_on && host::gl_has_screen() && screen) ? screen : nullptr;
 }
 
-// 32-bit wrap-around sums (no undefined overflow for extreme operands).
-inline int32_t wrap_add(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-inline int32_t wrap_sub(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
-// A 1-based coordinate as the 0-based one the library takes.
-inline int32_t zero_based(int32_t v) { return wrap_add(v, -1); }
+// A 1-based coordinate as the 0-based one the library takes (wrapping at
+// 32 bits, so extreme operands stay defined).
+inline int32_t zero_based(int32_t v) { return int32_arith::add(v, -1); }
 
 // Pops the top text into dst (a 256-byte buffer); empty when the stack is.
 inline void pop_text_into(Text* dst) {
