@@ -46,7 +46,7 @@ bool allocate_marks(const Mesh* mesh) {
 // a neighbour met again is a step the walk has just tried) with their
 // distances, each vertex's made when a walk first goes on from it. A walk
 // goes on from a vertex again and again along other paths; this spares it
-// the distances each time.
+// the distances each time. Made for the length of one walk.
 class WalkNeighbours {
  public:
   struct Neighbour {
@@ -59,6 +59,10 @@ class WalkNeighbours {
         made_(static_cast<size_t>(around_.vertex_count()), -1),
         cache_(new Neighbour[3 * static_cast<size_t>(around_.offset(around_.vertex_count())) + 1]) {
   }
+  WalkNeighbours(const WalkNeighbours&) = delete;
+  WalkNeighbours& operator=(const WalkNeighbours&) = delete;
+
+  const Mesh* mesh() const { return mesh_; }
   std::span<const Neighbour> of(int v) {
     Neighbour* first = cache_.get() + 3 * static_cast<size_t>(around_.offset(v));
     int& n = made_[static_cast<size_t>(v)];
@@ -73,7 +77,6 @@ class WalkNeighbours {
     }
     return {first, first + n};
   }
-  const VertexTriangles& triangles() const { return around_; }
 
  private:
   static bool listed(const Neighbour* first, int n, int w) {
@@ -85,32 +88,6 @@ class WalkNeighbours {
   VertexTriangles around_;
   std::vector<int> made_;  // per vertex: its count of neighbours, -1 until made
   std::unique_ptr<Neighbour[]> cache_;
-};
-
-// The neighbours of the edge walk in progress (null outside one), and the
-// mesh it walks.
-WalkNeighbours* walk_lists = nullptr;
-const Mesh* walk_mesh = nullptr;
-
-// Makes the lists for the length of one walk unless a walk already has them.
-class WalkLists {
- public:
-  explicit WalkLists(const Mesh* mesh) {
-    if (walk_lists) return;
-    own_ = std::make_unique<WalkNeighbours>(mesh);
-    walk_lists = own_.get();
-    walk_mesh = mesh;
-  }
-  ~WalkLists() {
-    if (!own_) return;
-    walk_lists = nullptr;
-    walk_mesh = nullptr;
-  }
-  WalkLists(const WalkLists&) = delete;
-  WalkLists& operator=(const WalkLists&) = delete;
-
- private:
-  std::unique_ptr<WalkNeighbours> own_;
 };
 
 bool in_mesh(const Mesh* m, int v) { return v >= 0 && v < m->num_vertices; }
@@ -134,8 +111,8 @@ bool in_mesh(const Mesh* m, int v) { return v >= 0 && v < m->num_vertices; }
 // from once for each hop count at which its length shrinks (the few ways
 // it trades length against hops), so the work grows with the edges
 // reached, not with the paths.
-void shortest_within_hop_limit(int v, float d, int h) {
-  const size_t nv = static_cast<size_t>(walk_mesh->num_vertices);
+void shortest_within_hop_limit(WalkNeighbours& walk, int v, float d, int h) {
+  const size_t nv = static_cast<size_t>(walk.mesh()->num_vertices);
   std::vector<float> best(nv);
   std::vector<int> best_hops(nv, -1);  // -1 while no path arrives
   std::vector<int> layer_of(nv, h);    // the last layer a vertex was put in
@@ -151,7 +128,7 @@ void shortest_within_hop_limit(int v, float d, int h) {
   for (int k = h + 1; k < maxnedge && !layer.empty(); k++) {
     next.clear();
     for (const Step& s : layer)
-      for (const WalkNeighbours::Neighbour& n : walk_lists->of(s.v)) {
+      for (const WalkNeighbours::Neighbour& n : walk.of(s.v)) {
         const float d2 = s.d + n.d;
         // A length that is no number (a corner at no place) leads nowhere.
         if (std::isnan(d2)) continue;
@@ -177,26 +154,18 @@ void shortest_within_hop_limit(int v, float d, int h) {
   }
 }
 
-int edge_step(int v, float d, int h) {
-  if (h >= maxnedge) return 1;
-  if (!in_mesh(walk_mesh, v)) return 1;
-  if (connection_dist[v] >= 0 && !(connection_dist[v] > d)) return 1;
-  shortest_within_hop_limit(v, d, h);
-  return 0;
-}
-
-int edge_search_to(int v, int target, float* d) {
-  if (!in_mesh(walk_mesh, v)) return 0;
+int edge_search_to(WalkNeighbours& walk, int v, int target, float* d) {
+  if (!in_mesh(walk.mesh(), v)) return 0;
   connected[v] = 1;
   if (connection_dist[v] < 0 || connection_dist[v] > *d)
     connection_dist[v] = *d;
   else
     *d = connection_dist[v];
   if (v == target) return 1;
-  for (const WalkNeighbours::Neighbour& n : walk_lists->of(v)) {
+  for (const WalkNeighbours::Neighbour& n : walk.of(v)) {
     float d2 = *d + n.d;
     if (connection_dist[n.w] < 0 || connection_dist[n.w] > d2)
-      if (edge_search_to(n.w, target, &d2) == 1) return 1;
+      if (edge_search_to(walk, n.w, target, &d2) == 1) return 1;
   }
   return 0;
 }
@@ -336,19 +305,18 @@ int threesupermodelsinbed(int v) {
     connected[i] = -1;
   }
   waiting_call();
-  int result;
-  {
-    const WalkLists lists(ananow);
-    result = edge_step(v, 0.0f, 0);
-  }
+  const int result = freeagain_edge_dist_from(v, 0.0f, 0);
   waiting_done();
   return result;
 }
 
 int freeagain_edge_dist_from(int v, float d, int h) {
   if (!ananow || !connection_dist || !connected) return 1;
-  const WalkLists lists(ananow);
-  return edge_step(v, d, h);
+  if (h >= maxnedge || !in_mesh(ananow, v)) return 1;
+  if (connection_dist[v] >= 0 && !(connection_dist[v] > d)) return 1;
+  WalkNeighbours walk(ananow);
+  shortest_within_hop_limit(walk, v, d, h);
+  return 0;
 }
 
 void free_connected_distances() {
@@ -359,6 +327,6 @@ void free_connected_distances() {
 
 int freeagain_edge_dist_from_to(int v, int target, float* d) {
   if (!ananow || !connection_dist || !connected || !d) return 0;
-  const WalkLists lists(ananow);
-  return edge_search_to(v, target, d);
+  WalkNeighbours walk(ananow);
+  return edge_search_to(walk, v, target, d);
 }

@@ -17,28 +17,18 @@
 
 namespace {
 
-const char* divide_refusal(SubdivideResult r) {
-  switch (r) {
-    case SubdivideResult::kNoMemory:
-      return "Pls, needs more RAM for this";
-    case SubdivideResult::kTooManyEdges:
-      return "MAX LINES: 1000000";
-    case SubdivideResult::kTooManyVertices:
-      return "MAX POINTS: 500.000";
-    default:
-      return "MAX SHAPES: 500.000";
-  }
-}
-
-// The refusals of room; no memory has stopped the program before.
-const char* smooth_refusal(SubdivideResult r) {
+// The alert of a refusal; each command writes the limit of the edges its
+// own way.
+const char* refusal_text(SubdivideResult r, const char* too_many_edges) {
   switch (r) {
     case SubdivideResult::kTooManyTriangles:
       return "MAX SHAPES: 500.000";
     case SubdivideResult::kTooManyVertices:
       return "MAX POINTS: 500.000";
+    case SubdivideResult::kNoMemory:
+      return "Pls, needs more RAM for this";
     default:
-      return "MAX LINES: 1.000.000";
+      return too_many_edges;
   }
 }
 
@@ -70,7 +60,7 @@ int apply_divide(int selected_only) {
   const SubdivideResult r = divide_triangle_mesh(mesh);
   if (r != SubdivideResult::kDone) {
     waiting_done();
-    alert_ok(divide_refusal(r));
+    alert_ok(refusal_text(r, "MAX LINES: 1000000"));
     // Only a save made by this call may be read back: an older undo file
     // would replace the mesh with something else.
     if (saved) reload_undo_file();
@@ -87,7 +77,8 @@ int apply_smooth(float s, int avg, int selected_only) {
   WorkingMesh work(selected_only);
   Mesh* mesh = work.get();
   if (!mesh) return D_O_K;
-  const int n = selected_only ? mesh->num_vertices : num_selected;
+  // A component's own vertices are selected again when it goes back.
+  const int n = mesh->num_vertices;
   SubdivideResult r;
   for (int force = 0;; force = 1) {
     save_undo();
@@ -97,9 +88,9 @@ int apply_smooth(float s, int avg, int selected_only) {
     if (r != SubdivideResult::kOddEdges) break;
     if (!sure_to_try()) return D_O_K;
   }
-  if (r == SubdivideResult::kNoMemory) reqfree2();
+  if (r == SubdivideResult::kNoMemory) reqfree2();  // the program ends there
   if (r != SubdivideResult::kDone) {
-    alert_ok(smooth_refusal(r));
+    alert_ok(refusal_text(r, "MAX LINES: 1.000.000"));
     return D_O_K;
   }
   work.put_back(n);

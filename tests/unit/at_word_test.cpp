@@ -85,11 +85,35 @@ struct Snapshot {
   }
 };
 
+// Every operation "@" knows: its number, the fewest arguments it acts on and
+// how it stands to the modeller's set-up.
+struct OperationRow {
+  int32_t op;
+  int args;
+  AtSetUp setup;
+};
+using S = AtSetUp;
+constexpr OperationRow kOperationRows[] = {
+    {10, 0, S::Within}, {12, 0, S::Within}, {14, 0, S::None},   {18, 0, S::None},
+    {22, 0, S::None},   {24, 0, S::None},   {28, 2, S::None},   {32, 2, S::None},
+    {36, 2, S::None},   {38, 2, S::None},   {40, 4, S::None},   {42, 0, S::None},
+    {44, 1, S::None},   {46, 1, S::None},   {52, 0, S::Within}, {58, 0, S::First},
+    {62, 0, S::First},  {64, 0, S::None},   {72, 0, S::None},   {74, 0, S::None},
+    {76, 0, S::None},   {78, 0, S::None},   {80, 0, S::None},   {82, 0, S::None},
+    {84, 0, S::None},   {86, 0, S::None},   {88, 0, S::None},   {90, 0, S::None},
+    {92, 0, S::None},   {94, 0, S::None},   {96, 0, S::None},   {98, 0, S::None},
+    {102, 0, S::None},  {104, 0, S::None},  {108, 0, S::None},  {112, 0, S::None},
+    {114, 0, S::None},  {116, 0, S::None},  {222, 0, S::First}, {252, 1, S::First},
+    {262, 1, S::First}, {512, 3, S::First}, {514, 1, S::First}, {516, 2, S::First},
+    {518, 0, S::First}, {612, 0, S::First}};
+
+bool known_operation(int32_t op) {
+  for (const OperationRow& r : kOperationRows)
+    if (r.op == op) return true;
+  return false;
+}
+
 TEST_F(AtWord, NumbersTheTableLacksChangeNothing) {
-  const std::vector<int> known = {10,  12,  14,  18,  22,  24,  28,  32,  36,  38,  40,  42,
-                                  44,  46,  52,  58,  62,  64,  72,  74,  76,  78,  80,  82,
-                                  84,  86,  88,  90,  92,  94,  96,  98,  102, 104, 108, 112,
-                                  114, 116, 222, 252, 262, 512, 514, 516, 518, 612};
   add_vertices({{1, 2, 3}, {4, 5, 6}});
   set_selection({0, 1});
   coming(1, 11);
@@ -97,7 +121,7 @@ TEST_F(AtWord, NumbersTheTableLacksChangeNothing) {
   ASSERT_TRUE(produce2mainstk("kept"));
   const Snapshot before = Snapshot::take();
   for (int op = -5; op <= 1000; ++op) {
-    if (std::find(known.begin(), known.end(), op) != known.end() || op == -1) continue;
+    if (known_operation(op) || op == -1) continue;
     const std::string num = std::to_string(op);
     at({"-1", "1", "2", "3", "4", num.c_str()});
     ASSERT_TRUE(Snapshot::take() == before) << op;
@@ -110,28 +134,11 @@ TEST_F(AtWord, NumbersTheTableLacksChangeNothing) {
 // set-up; without the set-up, each that needs it asks once and changes
 // nothing.
 TEST_F(AtWord, EveryOperationHasItsArgumentsAndSetUp) {
-  using S = AtSetUp;
-  const struct Row {
-    int32_t op;
-    int args;
-    AtSetUp setup;
-  } rows[] = {{10, 0, S::Within}, {12, 0, S::Within}, {14, 0, S::None},   {18, 0, S::None},
-              {22, 0, S::None},   {24, 0, S::None},   {28, 2, S::None},   {32, 2, S::None},
-              {36, 2, S::None},   {38, 2, S::None},   {40, 4, S::None},   {42, 0, S::None},
-              {44, 1, S::None},   {46, 1, S::None},   {52, 0, S::Within}, {58, 0, S::First},
-              {62, 0, S::First},  {64, 0, S::None},   {72, 0, S::None},   {74, 0, S::None},
-              {76, 0, S::None},   {78, 0, S::None},   {80, 0, S::None},   {82, 0, S::None},
-              {84, 0, S::None},   {86, 0, S::None},   {88, 0, S::None},   {90, 0, S::None},
-              {92, 0, S::None},   {94, 0, S::None},   {96, 0, S::None},   {98, 0, S::None},
-              {102, 0, S::None},  {104, 0, S::None},  {108, 0, S::None},  {112, 0, S::None},
-              {114, 0, S::None},  {116, 0, S::None},  {222, 0, S::First}, {252, 1, S::First},
-              {262, 1, S::First}, {512, 3, S::First}, {514, 1, S::First}, {516, 2, S::First},
-              {518, 0, S::First}, {612, 0, S::First}};
   int listed = 0;
   for (int32_t op = -5; op <= 1000; ++op)
     if (at_operation(op)) ++listed;
-  EXPECT_EQ(listed, 46);
-  for (const Row& r : rows) {
+  EXPECT_EQ(listed, static_cast<int>(std::size(kOperationRows)));
+  for (const OperationRow& r : kOperationRows) {
     const AtOperation* o = at_operation(r.op);
     ASSERT_NE(o, nullptr) << r.op;
     EXPECT_EQ(o->args, r.args) << r.op;
@@ -158,7 +165,7 @@ TEST_F(AtWord, EveryOperationHasItsArgumentsAndSetUp) {
     FUCK_ANA();
     bigactualsales = sales;
   };
-  for (const Row& r : rows) {
+  for (const OperationRow& r : kOperationRows) {
     if (r.args > 0) {
       call(r.op, r.args - 1);
       EXPECT_EQ(asked, 0) << r.op;

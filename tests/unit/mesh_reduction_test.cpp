@@ -14,6 +14,7 @@
 #include "reduction_oracle.h"
 
 using mesh_fixtures::copy_of;
+using mesh_fixtures::mesh_of;
 using mesh_fixtures::points_of;
 using mesh_test::expect_same_mesh;
 using mesh_test::make_mesh;
@@ -22,13 +23,6 @@ using Tri = std::array<int, 3>;
 using Pt = std::array<float, 3>;
 
 namespace {
-
-Mesh* mesh_of(const std::vector<Pt>& pts, const std::vector<Tri>& tris) {
-  Mesh* m = make_mesh(static_cast<int>(pts.size()) + 2, static_cast<int>(tris.size()) + 2, 8);
-  for (const Pt& p : pts) new_vertex(m, p[0], p[1], p[2], 0);
-  for (const Tri& t : tris) new_triangle(m, t[0], t[1], t[2], 0);
-  return m;
-}
 
 const std::vector<Pt> kSquare = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
 

@@ -14,7 +14,6 @@
 #include "modeller/mesh/extrude.h"
 #include "modeller/mesh/mesh_store.h"
 #include "modeller/mesh/smooth_subdivide.h"
-#include "modeller/ui/modeller_ui.h"
 #include "subdivision_oracle.h"
 
 using mesh_fixtures::kTetra;

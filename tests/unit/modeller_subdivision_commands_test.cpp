@@ -146,22 +146,27 @@ TEST_F(SubdivisionCommands, SmoothAsksBeforeAThreeTriangleEdge) {
   EXPECT_TRUE(saw("redraw_constructions"));
 }
 
+// The tetrahedron (4 vertices, 6 edges, 4 triangles) at capacities too
+// small for the edges, the vertices and the triangles of its step.
 TEST_F(SubdivisionCommands, SmoothRefusalsKeepTheirOwnTexts) {
-  use_live_mesh(100, 100, 25);
-  add_vertices({{0, 0, 0}, {8, 0, 0}, {0, 8, 0}, {0, 0, 8}});
-  add_triangles({{0, 2, 1}, {0, 1, 3}, {0, 3, 2}, {1, 2, 3}});
-  apply_smooth(1, 0, 0);
-  use_live_mesh(11, 100, 200);
-  add_vertices({{0, 0, 0}, {8, 0, 0}, {0, 8, 0}, {0, 0, 8}});
-  add_triangles({{0, 2, 1}, {0, 1, 3}, {0, 3, 2}, {1, 2, 3}});
-  apply_smooth(1, 0, 0);
-  use_live_mesh(100, 17, 200);
-  add_vertices({{0, 0, 0}, {8, 0, 0}, {0, 8, 0}, {0, 0, 8}});
-  add_triangles({{0, 2, 1}, {0, 1, 3}, {0, 3, 2}, {1, 2, 3}});
-  apply_smooth(1, 0, 0);
-  EXPECT_EQ(alert_texts(), (std::vector<std::string>{"MAX LINES: 1.000.000", "MAX POINTS: 500.000",
-                                                     "MAX SHAPES: 500.000"}));
-  EXPECT_EQ(ananow->num_triangles, 4);
+  const struct {
+    int vcap, tcap, ecap;
+    const char* alert;
+  } cases[] = {
+      {100, 100, 25, "MAX LINES: 1.000.000"},
+      {11, 100, 200, "MAX POINTS: 500.000"},
+      {100, 17, 200, "MAX SHAPES: 500.000"},
+  };
+  for (const auto& c : cases) {
+    use_live_mesh(c.vcap, c.tcap, c.ecap);
+    for (const Pt& p : kTetraPoints) new_vertex(ananow, p[0], p[1], p[2], 0);
+    for (const Tri& t : kTetra) new_triangle(ananow, t[0], t[1], t[2], 0);
+    hooks.rec.alerts.clear();
+    apply_smooth(1, 0, 0);
+    EXPECT_EQ(alert_texts(), (std::vector<std::string>{c.alert}));
+    EXPECT_EQ(ananow->num_vertices, 4) << c.alert;
+    EXPECT_EQ(ananow->num_triangles, 4) << c.alert;
+  }
 }
 
 TEST_F(SubdivisionCommands, ExtrudeRefreshesThenMovesTheSelection) {
