@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/int32_arith.h"
 #include "core/performer.h"
 #include "core/screen_modes.h"
 #include "core/stacks.h"
@@ -40,11 +41,6 @@ int32_t& reg(int32_t k) {
     default:
       return ananlondon5;
   }
-}
-
-// Register arithmetic wraps at 32 bits.
-int32_t wrap_add(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
 
 bool default_setup() { return ensure_modeller(); }
@@ -156,13 +152,10 @@ void shut_dialog(AtCall&) { freefeatures(); }
 
 void set_register(AtCall& c) { coming(c.a[2], c.a[1]); }
 void perform_from_table(AtCall& c) { perform_table_entry(c.a[2], c.a[1]); }
-void add_to_register(AtCall& c) { coming(c.a[2], wrap_add(shag(c.a[2]), c.a[1])); }
-void subtract_from_register(AtCall& c) {
-  coming(c.a[2],
-         static_cast<int32_t>(static_cast<uint32_t>(shag(c.a[2])) - static_cast<uint32_t>(c.a[1])));
-}
+void add_to_register(AtCall& c) { coming(c.a[2], int32_arith::add(shag(c.a[2]), c.a[1])); }
+void subtract_from_register(AtCall& c) { coming(c.a[2], int32_arith::sub(shag(c.a[2]), c.a[1])); }
 void sum_into_register(AtCall& c) {
-  coming(c.a[4], wrap_add(wrap_add(c.a[1], shag(c.a[2])), shag(c.a[3])));
+  coming(c.a[4], int32_arith::add(int32_arith::add(c.a[1], shag(c.a[2])), shag(c.a[3])));
 }
 void clear_registers(AtCall&) { initcoming(); }
 void push_register(AtCall& c) { tostk(shag(c.a[1])); }
