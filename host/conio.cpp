@@ -500,6 +500,9 @@ void term_restore_at_exit() {
   hold_terminal_signals();
   give_terminal_back_now();
   g_raw = 0;
+  // The terminal's own look is back: a second way out (the end handler after
+  // an explicit restore) has nothing to send.
+  g_look_changed = 0;
   release_terminal_signals();
 }
 
