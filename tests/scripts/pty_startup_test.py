@@ -3,12 +3,10 @@
 silently with status 0; any other key typed before the start is swallowed."""
 
 import os
-import shutil
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
-from fresh_root import copy_skeleton  # noqa: E402
+from fresh_root import FreshRoot  # noqa: E402
 from pty_session import PtySession  # noqa: E402
 
 
@@ -17,19 +15,13 @@ def run_on_pty(binary, typed_before, typed_after=b"", wait=10.0):
     `typed_before` waiting in the terminal and `typed_after` typed once the
     prompt shows: its status ("timeout" when it did not end) and all it
     wrote."""
-    work = tempfile.mkdtemp(prefix="t88pty-")
-    try:
-        copy_skeleton(os.path.join(work, "root"))
-        env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
-        env.update({"TARNEL88_ROOT": os.path.join(work, "root"), "TERM": "xterm"})
-        with PtySession([binary], env, work, typed_before=typed_before) as s:
-            if typed_after and s.expect(b"HI ", wait) is not None:
-                s.send(typed_after)
-            status = s.wait(wait)
-            s.settle(0.1)
-            return ("timeout" if status is None else status), s.out
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
+    with FreshRoot() as r, PtySession([binary], dict(r.env, TERM="xterm"), r.work,
+                                      typed_before=typed_before) as s:
+        if typed_after and s.expect(b"HI ", wait) is not None:
+            s.send(typed_after)
+        status = s.wait(wait)
+        s.settle(0.1)
+        return ("timeout" if status is None else status), s.out
 
 
 def main():
