@@ -1,7 +1,8 @@
 // The commands the system runs on its own where no command line is given:
 // the platform's sibling programs it only names. They do not exist on Linux;
-// their stand-in names are chosen here, once, and a missing one (or one
-// refused because another user could have put it there) is skipped silently.
+// their stand-in names are chosen here, once. A missing one is skipped
+// silently; one refused because another user could have put it there is
+// skipped too, with the one line on stderr that names it.
 #pragma once
 
 struct StandIns {

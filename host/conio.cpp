@@ -105,7 +105,8 @@ const char kResetLook[] = "\x1b[0m\x1b[?25h\x1b[0 q";
 volatile sig_atomic_t g_look_changed = 0;
 
 // The terminal as it was found: its modes and its look. Only
-// async-signal-safe calls, for the signal handlers.
+// async-signal-safe calls, so that the signal handlers and the end share it
+// (the end flushes stdout first).
 void give_terminal_back_now() {
   if (g_raw) tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_termios);
   if (g_out_tty && g_look_changed) write_all(STDOUT_FILENO, kResetLook, sizeof kResetLook - 1);
@@ -496,11 +497,13 @@ void term_resume() { set_raw(true); }
 
 void term_restore_at_exit() {
   std::fflush(stdout);
-  if (g_out_tty && g_look_changed) {
-    std::fputs(kResetLook, stdout);
-    std::fflush(stdout);
-  }
-  set_raw(false);
+  hold_terminal_signals();
+  give_terminal_back_now();
+  g_raw = 0;
+  // The terminal's own look is back: a second way out (the end handler after
+  // an explicit restore) has nothing to send.
+  g_look_changed = 0;
+  release_terminal_signals();
 }
 
 bool stdin_is_tty() {

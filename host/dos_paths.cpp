@@ -415,9 +415,13 @@ bool holds_owner_rule(const FileOwner& f, uint32_t user, const OwnerRule& rule) 
 
 namespace {
 
+bool holds_owner_rule(const struct stat& st, uint32_t user, const OwnerRule& rule) {
+  return holds_owner_rule(
+      FileOwner{static_cast<uint32_t>(st.st_uid), static_cast<uint32_t>(st.st_mode)}, user, rule);
+}
+
 bool trusted_entry(const struct stat& st, uint32_t user) {
-  return holds_owner_rule({static_cast<uint32_t>(st.st_uid), static_cast<uint32_t>(st.st_mode)},
-                          user, kProgramRule);
+  return holds_owner_rule(st, user, kProgramRule);
 }
 
 // The walk of program_is_trusted. A link is followed once: its real target
@@ -470,8 +474,7 @@ bool paths_init() {
   }
   // Another user's folder, or one that others can write into, could hold
   // programs and files planted for this run.
-  if (!holds_owner_rule({static_cast<uint32_t>(st.st_uid), static_cast<uint32_t>(st.st_mode)},
-                        static_cast<uint32_t>(geteuid()), kRootRule)) {
+  if (!holds_owner_rule(st, static_cast<uint32_t>(geteuid()), kRootRule)) {
     fprintf(stderr, "    PLATFORM FOLDER REFUSED: %s\n", root.c_str());
     return false;
   }

@@ -62,7 +62,7 @@ std::string folded(std::string_view s);
 // given (so new files are made as named). "." and ".." are resolved; ".."
 // never leads above the root from inside it (and the run's working folder
 // is always inside it). A real path that already lies in the root maps to
-// itself.
+// itself; an empty name maps to "".
 std::string map_dos_path(std::string_view dos);
 // The same with relative names resolved in `folder` (a real path) instead of
 // the working folder: a program file looked for where the program started.

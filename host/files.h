@@ -64,10 +64,10 @@ class ReplacingWriter {
   // An open writer that is never committed is abandoned.
   ~ReplacingWriter();
 
-  // False when the file cannot be written: no temporary file can be made
-  // and the file is not there or may not be written, the file exists and
-  // this user may not write it, or the path names something other than a
-  // regular file (a folder, a device, a pipe).
+  // False when the path is empty or the file cannot be written: no
+  // temporary file can be made and the file is not there or may not be
+  // written, the file exists and this user may not write it, or the path
+  // names something other than a regular file (a folder, a device, a pipe).
   bool open(const std::string& path);
   FILE* file() const { return f_; }
   // True while the file is written in place (see above).

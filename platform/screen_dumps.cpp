@@ -40,7 +40,7 @@ const PACKFILE_VTABLE kStreamVtable = {stream_close, stream_getc, stream_ungetc,
 
 bool write_through(const std::string& path, BITMAP* bmp, const RGB* pal, PictureFormat format) {
   host::ReplacingWriter out;
-  if (path.empty() || !out.open(path)) return false;
+  if (!out.open(path)) return false;
   PACKFILE* pf = pack_fopen_vtable(&kStreamVtable, out.file());
   if (!pf) return false;
   const int r =

@@ -7,7 +7,8 @@ the program's controlling terminal, as a shell with job control needs.
         flags = s.modes()             # the terminal's flags as `stty -a` lists them
 
 Everything the program writes is kept in s.out; expect() reads on from
-where the last expect() stopped."""
+where the last expect() stopped. `typed_before` is typed into the terminal
+before the program starts: keys waiting for it when it begins."""
 
 import fcntl
 import os
@@ -43,12 +44,13 @@ def raw(flags):
 
 
 class PtySession:
-    def __init__(self, argv, env, cwd, cols=80, rows=25):
+    def __init__(self, argv, env, cwd, cols=80, rows=25, typed_before=b""):
         self.argv = argv
         self.env = env
         self.cwd = cwd
         self.cols = cols
         self.rows = rows
+        self.typed_before = typed_before
         self.out = b""
         self.seen = 0
 
@@ -56,6 +58,7 @@ class PtySession:
         self.master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", self.rows, self.cols, 0, 0))
         self.slave_path = os.ttyname(slave)
+        os.write(self.master, self.typed_before)
 
         def controlling_terminal():
             fcntl.ioctl(0, termios.TIOCSCTTY, 0)

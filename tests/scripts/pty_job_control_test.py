@@ -12,10 +12,9 @@ import os
 import shutil
 import signal
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
-from fresh_root import copy_skeleton  # noqa: E402
+from fresh_root import FreshRoot  # noqa: E402
 from pty_session import PtySession, cooked, raw, stty_flags  # noqa: E402
 from tally import Tally  # noqa: E402
 
@@ -127,20 +126,14 @@ def ways_out(check, binary, env, work):
 def main():
     binary = os.path.abspath(sys.argv[1])
     tally = Tally()
-    work = tempfile.mkdtemp(prefix="t88j-")
-    try:
-        root = os.path.join(work, "root")
-        copy_skeleton(root)
-        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "XAUTHORITY")}
-        env.update({"TARNEL88_ROOT": root, "TERM": "xterm", "HOME": work})
+    with FreshRoot() as r:
+        env = dict(r.env, TERM="xterm")
         for name, argv in SHELLS:
             if not shutil.which(argv[0]):
                 tally.check(False, f"{name} is installed")
                 continue
-            through_a_shell(tally.check, binary, env, work, name, argv)
-        ways_out(tally.check, binary, env, work)
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
+            through_a_shell(tally.check, binary, env, r.work, name, argv)
+        ways_out(tally.check, binary, env, r.work)
     return tally.finish()
 
 

@@ -3,56 +3,25 @@
 silently with status 0; any other key typed before the start is swallowed."""
 
 import os
-import pty
-import select
-import shutil
-import subprocess
 import sys
-import tempfile
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
-from fresh_root import copy_skeleton  # noqa: E402
+from fresh_root import FreshRoot  # noqa: E402
+from pty_session import PtySession  # noqa: E402
 
 
 def run_on_pty(binary, typed_before, typed_after=b"", wait=10.0):
-    work = tempfile.mkdtemp(prefix="t88pty-")
-    try:
-        copy_skeleton(os.path.join(work, "root"))
-        master, slave = pty.openpty()
-        os.write(master, typed_before)  # waiting in the terminal before the start
-        env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
-        env.update({"TARNEL88_ROOT": os.path.join(work, "root"), "TERM": "xterm"})
-        proc = subprocess.Popen([binary], stdin=slave, stdout=slave, stderr=slave,
-                                cwd=work, env=env, close_fds=True)
-        os.close(slave)
-        out = b""
-        deadline = time.time() + wait
-        sent = False
-        while time.time() < deadline:
-            if not sent and typed_after and b"HI " in out:
-                os.write(master, typed_after)
-                sent = True
-            r, _, _ = select.select([master], [], [], 0.1)
-            if r:
-                try:
-                    chunk = os.read(master, 4096)
-                except OSError:
-                    break
-                if not chunk:
-                    break
-                out += chunk
-            if proc.poll() is not None and not r:
-                break
-        try:
-            status = proc.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            status = "timeout"
-        os.close(master)
-        return status, out
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
+    """Runs the program on a fresh root and a terminal of its own, with
+    `typed_before` waiting in the terminal and `typed_after` typed once the
+    prompt shows: its status ("timeout" when it did not end) and all it
+    wrote."""
+    with FreshRoot() as r, PtySession([binary], dict(r.env, TERM="xterm"), r.work,
+                                      typed_before=typed_before) as s:
+        if typed_after and s.expect(b"HI ", wait) is not None:
+            s.send(typed_after)
+        status = s.wait(wait)
+        s.settle(0.1)
+        return ("timeout" if status is None else status), s.out
 
 
 def main():

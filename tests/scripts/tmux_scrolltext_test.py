@@ -10,11 +10,10 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
-from fresh_root import copy_skeleton  # noqa: E402
+from fresh_root import FreshRoot  # noqa: E402
 from tally import Tally  # noqa: E402
 
 SIZES = ((40, 12), (80, 25))
@@ -154,14 +153,9 @@ def main():
     tally = Tally()
     if not tally.check(shutil.which("tmux") is not None, "tmux is installed"):
         return tally.finish()
-    work = tempfile.mkdtemp(prefix="t88s-")
-    try:
-        root = os.path.join(work, "root")
-        copy_skeleton(root)
+    with FreshRoot() as r:
         for cols, rows in SIZES:
-            one_size(tally.check, binary, work, root, cols, rows)
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
+            one_size(tally.check, binary, r.work, r.root, cols, rows)
     return tally.finish()
 
 

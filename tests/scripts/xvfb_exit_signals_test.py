@@ -6,14 +6,13 @@ their window opens end every run by that signal, never by an abort, with
 the terminal given back (line mode, echo, the terminal's own look)."""
 
 import os
-import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import xvfb  # noqa: E402
+from fresh_root import FreshRoot  # noqa: E402
 from modeller import ModellerRun  # noqa: E402
 from pty_session import PtySession, cooked  # noqa: E402
 from tally import Tally  # noqa: E402
@@ -52,31 +51,24 @@ def window_open(display):
 
 
 def signals_in_graphics_mode(check, binary):
-    work = tempfile.mkdtemp(prefix="t88g-")
-    try:
-        root = os.path.join(work, "root")
-        xvfb.copy_skeleton(root)
-        with xvfb.Xvfb() as display:
-            env = dict(os.environ, DISPLAY=display, TARNEL88_ROOT=root, TERM="xterm")
-            for sig, runs in SIGNAL_RUNS:
-                statuses, wrong_terminal = {}, []
-                for _ in range(runs):
-                    with PtySession([binary], env, work) as s:
-                        s.expect(b"HI ")
-                        s.send(b"graph\r")
-                        xvfb.wait_for(lambda: window_open(display), 20)
-                        s.proc.send_signal(sig)
-                        status = s.wait(20)
-                        statuses[status] = statuses.get(status, 0) + 1
-                        if not (cooked(s.modes()) and s.settle(0.2).endswith(RESET_LOOK)):
-                            wrong_terminal.append(status)
-                name = signal.Signals(sig).name
-                check(statuses == {-sig: runs},
-                      f"{name} ends each of {runs} runs in graphics mode by {name}", statuses)
-                check(not wrong_terminal, f"{name} gives the terminal back each time",
-                      wrong_terminal)
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
+    with FreshRoot() as r, xvfb.Xvfb() as display:
+        env = dict(r.env, DISPLAY=display, TERM="xterm")
+        for sig, runs in SIGNAL_RUNS:
+            statuses, wrong_terminal = {}, []
+            for _ in range(runs):
+                with PtySession([binary], env, r.work) as s:
+                    s.expect(b"HI ")
+                    s.send(b"graph\r")
+                    xvfb.wait_for(lambda: window_open(display), 20)
+                    s.proc.send_signal(sig)
+                    status = s.wait(20)
+                    statuses[status] = statuses.get(status, 0) + 1
+                    if not (cooked(s.modes()) and s.settle(0.2).endswith(RESET_LOOK)):
+                        wrong_terminal.append(status)
+            name = signal.Signals(sig).name
+            check(statuses == {-sig: runs},
+                  f"{name} ends each of {runs} runs in graphics mode by {name}", statuses)
+            check(not wrong_terminal, f"{name} gives the terminal back each time", wrong_terminal)
 
 
 def main():

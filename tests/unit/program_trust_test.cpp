@@ -22,10 +22,12 @@ namespace {
 
 constexpr uid_t kOtherUser = 65534;
 
+// Changes the fresh root (given as a real path) before the look-up.
+using Setup = std::function<void(const std::string& root)>;
+
 struct TrustCase {
   const char* name;
-  // Changes the fresh root (given as a real path) before the look-up.
-  std::function<void(const std::string& root)> setup;
+  Setup setup;
   const char* cd;       // the working folder
   const char* program;  // the name looked for
   const char* found;    // relative to the root; "" when none may run
@@ -41,6 +43,33 @@ void owner(const std::string& path, uid_t u) {
 void symlink_at(const std::string& target, const std::string& at) {
   fs::remove_all(at);
   fs::create_symlink(target, at);
+}
+
+// The setups that change one thing under the root.
+Setup mode_of(const std::string& rel, mode_t m) {
+  return [=](const std::string& r) { mode(r + rel, m); };
+}
+Setup owner_of(const std::string& rel) {
+  return [=](const std::string& r) { owner(r + rel, kOtherUser); };
+}
+Setup sing_linked_to(const std::string& target) {
+  return [=](const std::string& r) { symlink_at(target, r + "/KELDO/KELDOVAN/sing"); };
+}
+Setup both(Setup a, Setup b) {
+  return [=](const std::string& r) {
+    a(r);
+    b(r);
+  };
+}
+
+// Most cases look for the end tone's `sing` from the skeleton's own folder.
+TrustCase sing_runs(const char* name, Setup setup) {
+  return {name, std::move(setup), "\\KELDO\\KELDOVAN", "sing", "KELDO/KELDOVAN/sing", nullptr};
+}
+TrustCase sing_refused(const char* name, Setup setup, bool needs_root = false) {
+  TrustCase c{name, std::move(setup), "\\KELDO\\KELDOVAN", "sing", "", "/KELDO/KELDOVAN/sing"};
+  c.needs_root = needs_root;
+  return c;
 }
 
 class ProgramTrustTest : public host_test::RootTest,
@@ -71,115 +100,44 @@ std::string open_outside(const std::string& root) {
   return (fs::path(root).parent_path() / "open").string();
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, ProgramTrustTest,
-                         ::testing::
-                             Values(
-                                 TrustCase{"TheSkeletonsOwnLayout", [](const std::string&) {},
-                                           "\\KELDO\\KELDOVAN", "sing", "KELDO/KELDOVAN/sing",
-                                           nullptr},
-                                 TrustCase{"APlatformFolderOthersCanWrite",
-                                           [](const std::string& r) {
-                                             mode(r + "/KELDO/KELDOVAN", 0777);
-                                           },
-                                           "\\KELDO\\KELDOVAN", "sing", "", "/KELDO/KELDOVAN/sing"},
-                                 TrustCase{"AGroupWritableFolderOnTheWay",
-                                           [](const std::string& r) { mode(r + "/KELDO", 0775); },
-                                           "\\KELDO\\KELDOVAN", "sing", "", "/KELDO/KELDOVAN/sing"},
-                                 TrustCase{"AGroupWritableRoot",
-                                           [](const std::string& r) { mode(r, 0775); },
-                                           "\\KELDO\\KELDOVAN", "sing", "", "/KELDO/KELDOVAN/sing"},
-                                 TrustCase{"AFileOthersCanWrite",
-                                           [](const std::string& r) {
-                                             mode(r + "/KELDO/KELDOVAN/sing", 0757);
-                                           },
-                                           "\\KELDO\\KELDOVAN", "sing", "", "/KELDO/KELDOVAN/sing"},
-                                 TrustCase{"AFileTheGroupCanWrite",
-                                           [](const std::string& r) {
-                                             mode(r + "/KELDO/KELDOVAN/sing", 0775);
-                                           },
-                                           "\\KELDO\\KELDOVAN", "sing", "", "/KELDO/KELDOVAN/sing"},
-                                 TrustCase{"AFileOfAnotherUser",
-                                           [](const std::string& r) {
-                                             owner(r + "/KELDO/KELDOVAN/sing", kOtherUser);
-                                           },
-                                           "\\KELDO\\KELDOVAN", "sing", "", "/KELDO/KELDOVAN/sing",
-                                           true},
-                                 TrustCase{"AFolderOfAnotherUser",
-                                           [](const std::string& r) {
-                                             owner(r + "/KELDO/KELDOVAN", kOtherUser);
-                                           },
-                                           "\\KELDO\\KELDOVAN", "sing", "", "/KELDO/KELDOVAN/sing",
-                                           true},
-                                 TrustCase{
-                                     "TheCommandsOwnFolder",
-                                     [](const std::string& r) { mode(r + "/YOURTEXT", 0777); },
-                                     "\\KELDO\\KELDOVAN", "\\yourtext\\prog", "",
-                                     "/YOURTEXT/prog.sh"},
-                                 TrustCase{
-                                     "TheWorkingFolder",
-                                     [](const std::string& r) { mode(r + "/YOURTEXT", 0777); },
-                                     "\\YOURTEXT", "prog", "", "/YOURTEXT/prog.sh"},
-                                 TrustCase{"ARefusedOneIsMissingAndTheLookGoesOn",
-                                           [](const std::string& r) {
-                                             mode(r + "/YOURTEXT", 0777);
-                                             write_file(r + "/YOURTEXT/SING.BAT", "planted\n",
-                                                        0755);
-                                           },
-                                           "\\YOURTEXT", "sing", "KELDO/KELDOVAN/sing",
-                                           "/YOURTEXT/SING.BAT"},
-                                 TrustCase{"ALinkToAProgramInATrustedFolder",
-                                           [](const std::string& r) {
-                                             symlink_at("../../PENNOR24/safe.sh",
-                                                        r + "/KELDO/KELDOVAN/sing");
-                                           },
-                                           "\\KELDO\\KELDOVAN", "sing", "KELDO/KELDOVAN/sing",
-                                           nullptr},
-                                 TrustCase{"ALinkOutOfTheRootToASystemProgram",
-                                           [](const std::string& r) {
-                                             symlink_at("/bin/sh", r + "/KELDO/KELDOVAN/sing");
-                                           },
-                                           "\\KELDO\\KELDOVAN", "sing", "KELDO/KELDOVAN/sing",
-                                           nullptr},
-                                 TrustCase{"ALinkToAProgramOthersCanWrite",
-                                           [](const std::string& r) {
-                                             mode(r + "/PENNOR24/safe.sh", 0777);
-                                             symlink_at("../../PENNOR24/safe.sh",
-                                                        r + "/KELDO/KELDOVAN/sing");
-                                           },
-                                           "\\KELDO\\KELDOVAN", "sing", "", "/KELDO/KELDOVAN/sing"},
-                                 TrustCase{"ALinkIntoAFolderOthersCanWrite",
-                                           [](const std::string& r) {
-                                             mode(r + "/YOURTEXT", 0777);
-                                             symlink_at("../../YOURTEXT/prog.sh",
-                                                        r + "/KELDO/KELDOVAN/sing");
-                                           },
-                                           "\\KELDO\\KELDOVAN", "sing", "", "/KELDO/KELDOVAN/sing"},
-                                 TrustCase{"AFolderLinkedToOneOthersCanWrite",
-                                           [](const std::string& r) {
-                                             mode(r + "/YOURTEXT", 0777);
-                                             symlink_at("../../YOURTEXT",
-                                                        r + "/KELDO/KELDOVAN/tones");
-                                           },
-                                           "\\KELDO\\KELDOVAN", "\\keldo\\keldovan\\tones\\prog",
-                                           "", "/KELDO/KELDOVAN/tones/prog.sh"},
-                                 TrustCase{"ALinkOutOfTheRootIntoAFolderOthersCanWrite",
-                                           [](const std::string& r) {
-                                             fs::create_directories(open_outside(r));
-                                             mode(open_outside(r), 0777);
-                                             write_file(open_outside(r) + "/prog", "#!/bin/sh\n",
-                                                        0755);
-                                             symlink_at(open_outside(r) + "/prog",
-                                                        r + "/KELDO/KELDOVAN/sing");
-                                           },
-                                           "\\KELDO\\KELDOVAN", "sing", "", "/KELDO/KELDOVAN/sing"},
-                                 TrustCase{"ALinkInAFolderOthersCanWrite",
-                                           [](const std::string& r) {
-                                             mode(r + "/KELDO/KELDOVAN", 0777);
-                                             symlink_at("../../PENNOR24/safe.sh",
-                                                        r + "/KELDO/KELDOVAN/sing");
-                                           },
-                                           "\\KELDO\\KELDOVAN", "sing", "",
-                                           "/KELDO/KELDOVAN/sing"}),
+const TrustCase kTrustCases[] = {
+    sing_runs("TheSkeletonsOwnLayout", [](const std::string&) {}),
+    sing_refused("APlatformFolderOthersCanWrite", mode_of("/KELDO/KELDOVAN", 0777)),
+    sing_refused("AGroupWritableFolderOnTheWay", mode_of("/KELDO", 0775)),
+    sing_refused("AGroupWritableRoot", mode_of("", 0775)),
+    sing_refused("AFileOthersCanWrite", mode_of("/KELDO/KELDOVAN/sing", 0757)),
+    sing_refused("AFileTheGroupCanWrite", mode_of("/KELDO/KELDOVAN/sing", 0775)),
+    sing_refused("AFileOfAnotherUser", owner_of("/KELDO/KELDOVAN/sing"), true),
+    sing_refused("AFolderOfAnotherUser", owner_of("/KELDO/KELDOVAN"), true),
+    {"TheCommandsOwnFolder", mode_of("/YOURTEXT", 0777), "\\KELDO\\KELDOVAN", "\\yourtext\\prog",
+     "", "/YOURTEXT/prog.sh"},
+    {"TheWorkingFolder", mode_of("/YOURTEXT", 0777), "\\YOURTEXT", "prog", "", "/YOURTEXT/prog.sh"},
+    {"ARefusedOneIsMissingAndTheLookGoesOn",
+     both(mode_of("/YOURTEXT", 0777),
+          [](const std::string& r) { write_file(r + "/YOURTEXT/SING.BAT", "planted\n", 0755); }),
+     "\\YOURTEXT", "sing", "KELDO/KELDOVAN/sing", "/YOURTEXT/SING.BAT"},
+    sing_runs("ALinkToAProgramInATrustedFolder", sing_linked_to("../../PENNOR24/safe.sh")),
+    sing_runs("ALinkOutOfTheRootToASystemProgram", sing_linked_to("/bin/sh")),
+    sing_refused("ALinkToAProgramOthersCanWrite", both(mode_of("/PENNOR24/safe.sh", 0777),
+                                                       sing_linked_to("../../PENNOR24/safe.sh"))),
+    sing_refused("ALinkIntoAFolderOthersCanWrite",
+                 both(mode_of("/YOURTEXT", 0777), sing_linked_to("../../YOURTEXT/prog.sh"))),
+    {"AFolderLinkedToOneOthersCanWrite",
+     both(mode_of("/YOURTEXT", 0777),
+          [](const std::string& r) { symlink_at("../../YOURTEXT", r + "/KELDO/KELDOVAN/tones"); }),
+     "\\KELDO\\KELDOVAN", "\\keldo\\keldovan\\tones\\prog", "", "/KELDO/KELDOVAN/tones/prog.sh"},
+    sing_refused("ALinkOutOfTheRootIntoAFolderOthersCanWrite",
+                 [](const std::string& r) {
+                   fs::create_directories(open_outside(r));
+                   mode(open_outside(r), 0777);
+                   write_file(open_outside(r) + "/prog", "#!/bin/sh\n", 0755);
+                   symlink_at(open_outside(r) + "/prog", r + "/KELDO/KELDOVAN/sing");
+                 }),
+    sing_refused("ALinkInAFolderOthersCanWrite",
+                 both(mode_of("/KELDO/KELDOVAN", 0777), sing_linked_to("../../PENNOR24/safe.sh"))),
+};
+
+INSTANTIATE_TEST_SUITE_P(Folders, ProgramTrustTest, ::testing::ValuesIn(kTrustCases),
                          [](const ::testing::TestParamInfo<TrustCase>& info) {
                            return std::string(info.param.name);
                          });

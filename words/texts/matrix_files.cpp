@@ -84,7 +84,7 @@ void write_matrix_file(WriteRow write_row) {
   const bool framed = in_frame(o.m, [&] {
     if (!arrays::whole_matrix(o.m)) return;
     host::ReplacingWriter out;
-    if (!o.name[0] || !out.open(host::map_dos_path(o.name))) return;
+    if (!out.open(host::map_dos_path(o.name))) return;
     FILE* f = out.file();
     int32_t rows;
     arrays::elements(o.m, rows);

@@ -31,8 +31,7 @@ FILE* open_input(const Name& n) { return open_input(std::string(n.s)); }
 
 bool Output::open(const std::string& dos_name) {
   name_ = dos_name;
-  const std::string path = dos_name.empty() ? std::string() : host::map_dos_path(dos_name);
-  if (!path.empty() && writer_.open(path)) return true;
+  if (writer_.open(host::map_dos_path(dos_name))) return true;
   host::report_file_not_written(name_);
   return false;
 }
