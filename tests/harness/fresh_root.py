@@ -4,6 +4,7 @@ copy of the skeleton tree inside it), r.env (no display, the root, a fixed
 seed) and r.run(binary, stdin)."""
 
 import os
+import resource
 import shutil
 import subprocess
 import tempfile
@@ -21,6 +22,18 @@ def copy_skeleton(dest):
         for name in [folder] + [os.path.join(folder, f) for f in files]:
             mode = os.lstat(name).st_mode
             os.chmod(name, mode & ~0o022)
+
+
+def file_size_limit(limit):
+    """A preexec_fn that gives the started program a file-size limit of
+    `limit` bytes (RLIMIT_FSIZE); None, and so no limit, when it is None."""
+    if limit is None:
+        return None
+
+    def set_limit():
+        resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+
+    return set_limit
 
 
 class FreshRoot:

@@ -20,7 +20,6 @@ with RLIMIT_FSIZE at N bytes.
 """
 
 import os
-import resource
 import shutil
 import subprocess
 import tempfile
@@ -28,6 +27,7 @@ import threading
 import time
 
 import xvfb
+from fresh_root import file_size_limit as file_size_limit_of
 from pcx import px, read_pcx  # noqa: F401  (px is re-exported for the scripts)
 
 READY = b"MODELLER READY\n"
@@ -37,12 +37,9 @@ class Session:
     """The binary with stdin a pipe; stdout and stderr gathered by threads."""
 
     def __init__(self, binary, env, cwd, file_size_limit=None):
-        def limit():
-            resource.setrlimit(resource.RLIMIT_FSIZE, (file_size_limit, file_size_limit))
-
         self.proc = subprocess.Popen([binary], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=subprocess.PIPE, cwd=cwd, env=env,
-                                     preexec_fn=limit if file_size_limit is not None else None)
+                                     preexec_fn=file_size_limit_of(file_size_limit))
         self.out = b""
         self.err = b""
         self.lock = threading.Lock()

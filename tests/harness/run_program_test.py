@@ -28,14 +28,13 @@ before a "===" line separates the cases and is not part of the section.
 """
 
 import os
-import resource
 import shlex
 import shutil
 import subprocess
 import sys
 import tempfile
 
-from fresh_root import copy_skeleton
+from fresh_root import copy_skeleton, file_size_limit
 
 
 def parse(path):
@@ -150,14 +149,10 @@ def run_case(binary, case):
         cmd = [binary] + case["args"]
         if case["display"] == "xvfb":
             cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"] + cmd
-        limit = None
-        if case["fsize"] is not None:
-            def limit():
-                resource.setrlimit(resource.RLIMIT_FSIZE, (case["fsize"], case["fsize"]))
         try:
             proc = subprocess.run(cmd, input=stdin, stdout=subprocess.PIPE,
                                   stderr=subprocess.PIPE, cwd=start, env=env, timeout=60,
-                                  preexec_fn=limit)
+                                  preexec_fn=file_size_limit(case["fsize"]))
         except subprocess.TimeoutExpired:
             return "timed out after 60 s"
         problems = []

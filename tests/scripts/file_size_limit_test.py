@@ -9,13 +9,12 @@ modeller "&Save" of a 300-triangle mesh over an existing file ("Couldn't
 save"), the undo file (Ctrl-W) and "dump.pcx" (Ctrl-Z)."""
 
 import os
-import resource
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
-from fresh_root import FreshRoot  # noqa: E402
+from fresh_root import FreshRoot, file_size_limit  # noqa: E402
 from modeller import ModellerRun  # noqa: E402
 from tally import Tally  # noqa: E402
 
@@ -50,10 +49,6 @@ def read(path):
         return f.read()
 
 
-def limited():
-    resource.setrlimit(resource.RLIMIT_FSIZE, (LIMIT, LIMIT))
-
-
 def without_display(binary, check):
     with FreshRoot() as r:
         here = r.path("KELDO/KELDOVAN")
@@ -64,7 +59,7 @@ def without_display(binary, check):
         r.stand_in("PENNOR24/pennor24.sh", "true\n")
         p = subprocess.run([binary], input=b":big.txt :big.txt :out.txt appendix\n"
                            b":hi wordstar\nyn:where pop\n", capture_output=True, cwd=r.work,
-                           env=r.env, timeout=60, preexec_fn=limited)
+                           env=r.env, timeout=60, preexec_fn=file_size_limit(LIMIT))
         out = p.stdout.decode("latin-1")
         check(p.returncode == 0 and out.endswith("where\n"), "the run lives to its last line",
               (p.returncode, out[-200:]))
