@@ -8,8 +8,7 @@
 #include "core/text.h"
 #include "core/word_registry.h"
 
-using performer_detail::plus;
-using performer_detail::record_routine;
+using namespace performer_detail;
 
 namespace {
 
@@ -63,11 +62,11 @@ bool decode_control(Code& c, size_t i, Cell& d, mem::Routine fn) {
     return true;
   }
   if (fn == lovers_number || fn == lovers_string) {
-    if (off < 0 || off > 250 || i + 2 + static_cast<size_t>(off) > n) return false;
+    if (!literal_count_ok(off) || i + 2 + static_cast<size_t>(off) > n) return false;
     d.op = Op::literal;
     d.literal = {off, static_cast<int32_t>(c.chars.size())};
-    for (int32_t k = 0; k < off; ++k)
-      c.chars.push_back(static_cast<uint8_t>(cells[i + 2 + static_cast<size_t>(k)] & 0xFF));
+    c.chars.resize(c.chars.size() + static_cast<size_t>(off));
+    literal_chars(cells + i + 2, off, c.chars.data() + d.literal.first);
     return true;
   }
   if (fn == lovers_simple_num || fn == lovers_var_num) {
@@ -78,10 +77,8 @@ bool decode_control(Code& c, size_t i, Cell& d, mem::Routine fn) {
   if (fn == lovers_rich_num) {
     int32_t hi;
     if (!operand_at(2, hi)) return false;
-    const uint64_t bits =
-        static_cast<uint64_t>(static_cast<uint32_t>(hi)) << 32 | static_cast<uint32_t>(off);
     d.op = Op::rich;
-    std::memcpy(&d.rich.value, &bits, sizeof d.rich.value);
+    d.rich = {rich_of_cells(off, hi)};
     return true;
   }
   return false;

@@ -214,11 +214,13 @@ inline bool read_test_in_one_step(const ReadTestOperands& t, int32_t& next) {
 // as a nested loop returning to it would. Only beyond MAX_LEVELS does a call
 // nest on the machine stack.
 //
-// The control cells are performed here in place of their routines, with the
-// effects those routines have on every stack and pointer that a word can
-// see; their own return cell is pushed and popped again with nothing in
-// between that could look at it, so only its room is checked. Every other
-// cell is performed through the full protocol: the return cell pushed,
+// The control cells and the words bound with their form are performed here
+// in place of their routines and procedures, with the effects those have on
+// every stack and pointer that a word can see; their own return cell is
+// pushed and popped again with nothing in between that could look at it, so
+// only its room is checked. Any other word on the data stacks alone is
+// called without its return cell (see call_builtin). Every other cell is
+// performed through the full protocol: the return cell pushed,
 // performingaddress at its record, the frame raised around the call. When a
 // built-in leaves the return stack as it found it, the next cell is the one
 // after it and performingaddress is not stored (every road that reads it

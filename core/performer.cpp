@@ -6,7 +6,6 @@
 #include "core/performer.h"
 
 #include <cstdlib>
-#include <cstring>
 
 #include "core/address_space.h"
 #include "core/console.h"
@@ -275,14 +274,13 @@ void push_literal() {
   int32_t r = pop_control_cell();
   int32_t n;
   if (!operand(plus(r, 4), n)) return;
-  if (n < 0 || n > 250 ||
+  if (!literal_count_ok(n) ||
       !mem::valid(static_cast<uint32_t>(plus(r, 8)), static_cast<uint32_t>(4 * n), mem::K_CODE)) {
     bad_address();
     return;
   }
-  uint8_t chars[256];
-  const int32_t* cells = mem::raw32(static_cast<uint32_t>(plus(r, 8)));
-  for (int i = 0; i < n; ++i) chars[i] = static_cast<uint8_t>(cells[i] & 0xFF);
+  uint8_t chars[LONGEST_LITERAL];
+  literal_chars(mem::raw32(static_cast<uint32_t>(plus(r, 8))), n, chars);
   if (!push_bytes(chars, n)) return;
   performingaddress = plus(r, 8 + 4 * n);
 }
@@ -339,11 +337,7 @@ void lovers_rich_num() {
   int32_t r = pop_control_cell();
   int32_t lo, hi;
   if (!operand(plus(r, 4), lo) || !operand(plus(r, 8), hi)) return;
-  uint64_t bits =
-      static_cast<uint64_t>(static_cast<uint32_t>(hi)) << 32 | static_cast<uint32_t>(lo);
-  double d;
-  std::memcpy(&d, &bits, sizeof d);
   if (!room_rich(1)) return;
-  richstk[++richstkptr] = d;
+  richstk[++richstkptr] = rich_of_cells(lo, hi);
   performingaddress = plus(r, 12);
 }

@@ -10,8 +10,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
-#include "core/address_space.h"
 #include "core/performer.h"
 #include "core/stacks.h"
 #include "core/text.h"
@@ -85,6 +85,22 @@ inline bool pop_truth() {
   const bool yes = t[0] == 1 && t[1] == 'y';
   pop_text();
   return yes;
+}
+
+// The cells after a literal's control cell. A text literal: the count
+// (0..LONGEST_LITERAL), then one cell a character, its low byte. A rich
+// literal: the low and the high 32 bits of the double.
+constexpr int32_t LONGEST_LITERAL = 250;
+inline bool literal_count_ok(int32_t n) { return n >= 0 && n <= LONGEST_LITERAL; }
+inline void literal_chars(const int32_t* cells, int32_t n, uint8_t* chars) {
+  for (int32_t i = 0; i < n; ++i) chars[i] = static_cast<uint8_t>(cells[i] & 0xFF);
+}
+inline double rich_of_cells(int32_t lo, int32_t hi) {
+  const uint64_t bits =
+      static_cast<uint64_t>(static_cast<uint32_t>(hi)) << 32 | static_cast<uint32_t>(lo);
+  double d;
+  std::memcpy(&d, &bits, sizeof d);
+  return d;
 }
 
 }  // namespace performer_detail
