@@ -80,7 +80,8 @@ constexpr uint32_t ARENA_ORIGIN = 0x00100000u;
 inline uint8_t* raw(uint32_t addr) { return arena_base + (addr - ARENA_ORIGIN); }
 inline int32_t* raw32(uint32_t addr) { return reinterpret_cast<int32_t*>(raw(addr)); }
 
-// The arena's bookkeeping, open here only for the short blocks' road below.
+// The arena's bookkeeping, open here for the short blocks' road below (and
+// for the fuzz target, which compares the blocks and free lists it holds).
 namespace detail {
 constexpr uint32_t ARENA_BYTES = 1u << 30;
 constexpr uint32_t CHUNK_SHIFT = 16;
