@@ -185,7 +185,7 @@ int modeller_alert(const char* s1, const char* s2, const char* s3, const char* b
 int modeller_alert3(const char* s1, const char* s2, const char* s3, const char* b1, const char* b2,
                     const char* b3, int c1, int c2, int c3) {
   if (print_alert_lines(s1, s2, s3)) return 3;
-  return player_alert3(s1, s2, s3, b1, b2, b3, c1, c2, c3);
+  return player_alert3(s1, s2, s3, b1, b2, b3, c1, c2, c3, alert_ready_line(s1).c_str());
 }
 
 bool graphics_on() { return landscape_on != 0; }

@@ -31,6 +31,8 @@ from fresh_root import file_size_limit as file_size_limit_of
 from pcx import px, read_pcx  # noqa: F401  (px is re-exported for the scripts)
 
 READY = b"MODELLER READY\n"
+# How long a modifier stays down after the key it goes with.
+MODIFIER_HOLD = 0.15
 
 
 class Session:
@@ -168,8 +170,11 @@ class ModellerRun:
         time.sleep(pause)
 
     def _held(self, modifier, key, pause):
+        # The program reads the shift flags when it takes the key, so the
+        # modifier stays down a moment after the key, as a hand holds it.
         self.xdo("keydown", modifier)
         self.xdo("key", key)
+        time.sleep(MODIFIER_HOLD)
         self.xdo("keyup", modifier)
         time.sleep(pause)
 

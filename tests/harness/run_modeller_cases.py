@@ -40,7 +40,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from modeller import ModellerRun, px, undo_sections  # noqa: E402
+from modeller import MODIFIER_HOLD, ModellerRun, px, undo_sections  # noqa: E402
 from pcx import read_pcx_palette  # noqa: E402
 from tally import Tally  # noqa: E402
 
@@ -76,6 +76,8 @@ def press(m, token):
     for mod in mods:
         m.xdo("keydown", mod)
     m.xdo("key", key)
+    if mods:
+        time.sleep(MODIFIER_HOLD)
     for mod in reversed(mods):
         m.xdo("keyup", mod)
     time.sleep(0.3 if not mods else 0.5)

@@ -110,7 +110,7 @@ def modeller_writers(m, check):
     check(m.session.wait("err", b"DISK VIEW READY\n", 20) is not None,
           "&Save shows the disk view")
     m.session.send_bytes(b"old.tri\r")
-    time.sleep(1.0)
+    check(m.session.wait("err", b"ALERT: ", 20) is not None, "saving over old.tri asks first")
     m.session.send_bytes(b"y")
     check(m.session.wait("err", b"ALERT: Couldn't save\n", 20) is not None,
           "&Save over the old file shows Couldn't save", m.session.err)

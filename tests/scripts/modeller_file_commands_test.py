@@ -15,6 +15,8 @@ from modeller import ModellerRun, undo_sections, wait_for_file  # noqa: E402
 from tally import Tally  # noqa: E402
 
 VIEW_READY = b"DISK VIEW READY\n"
+# The first of the alert's lines is the file's name, the second the question.
+ALERT_READY = b"ALERT: "
 RAW = "a name line\n0 0 0 10 0 0 0 10 0\n"
 BACKSPACE = b"\x08"
 
@@ -57,23 +59,30 @@ def main():
 
         # Over an existing file: No shows the selector again, Yes writes.
         os.utime(out, (0, 0))
+        # Each answer is typed once the alert has said it takes keys.
+        def overwrite_alert():
+            return m.session.wait("err", ALERT_READY, 20) is not None
+
         check(menu("s"), "&Save again shows the disk view")
         m.session.send_bytes(b"\r")
-        time.sleep(1.0)
+        check(overwrite_alert(), "saving over the file asks first")
         m.session.send_bytes(b"n")
         check(m.session.wait("err", VIEW_READY, 20) is not None,
               '"No" shows the selector again')
         m.session.send_bytes(b"\r")
-        time.sleep(1.0)
+        overwrite_alert()
         m.session.send_bytes(b"y")
-        time.sleep(1.5)
+        deadline = time.time() + 20
+        while os.stat(out).st_mtime == 0 and time.time() < deadline:
+            time.sleep(0.1)
+        time.sleep(0.3)
         check(os.stat(out).st_mtime > 0 and open(out).read() == first,
               '"Yes" writes the file again')
 
         os.utime(out, (0, 0))
         check(menu("s"), "a third &Save shows the disk view")
         m.session.send_bytes(b"\r")
-        time.sleep(1.0)
+        overwrite_alert()
         m.session.send_bytes(b"\x1b")
         time.sleep(1.5)
         check(os.stat(out).st_mtime == 0, '"BACK" (Esc) ends without writing')

@@ -66,11 +66,14 @@ def main():
                "fkeyshift pops :k2 pop")
         s.wait_out(b"k1\n")
         time.sleep(0.3)
+        # `key` and `keynum` each read one Alt+X. The shift words describe
+        # the flags at the moment a key is read, so the modifier stays down
+        # until the program has read its keys, as a hand holds it.
         xdo("keydown", "--window", wid, "alt")
         xdo("key", "--window", wid, "x")
         xdo("key", "--window", wid, "x")
-        xdo("keyup", "--window", wid, "alt")
         got = s.wait_out(b"k2\n")
+        xdo("keyup", "--window", wid, "alt")
         check(got == b"\0 0 24 y n n ",
               "Alt+X: key gives character 0, keynum 0, fkeynum its scan code, fkeyalt y",
               repr(got))
@@ -79,8 +82,8 @@ def main():
         time.sleep(0.3)
         xdo("keydown", "--window", wid, "shift")
         xdo("key", "--window", wid, "a")
-        xdo("keyup", "--window", wid, "shift")
         got = s.wait_out(b"k4\n")
+        xdo("keyup", "--window", wid, "shift")
         check(got == b"A y 1 ", "Shift+A: key gives A and fkeyshift y", repr(got))
         s.send(":k5 pop keytouch pops key pops :k6 pop\nz")
         s.wait_out(b"k5\n")
