@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include "modeller/mesh/extrude.h"
+#include "modeller/mesh/room_alerts.h"
 #include "modeller/ui/command_frame.h"
 #include "modeller/ui/flat_mouse_modes.h"
 #include "modeller/ui/modeller_ui.h"
@@ -16,10 +17,10 @@ int do_extrude_selected() {
       set_mouse_mode_flat(flat_mode::kMoveSelected);
       break;
     case ExtrudeResult::kTooManyVertices:
-      alert_ok("MAX POINTS: 500.000");
+      max_points_alert();
       break;
     case ExtrudeResult::kTooManyTriangles:
-      alert_ok("MAX SHAPES: 500.000");
+      max_shapes_alert();
       break;
     case ExtrudeResult::kNoSelectedBoundary:
       alert_ok("Pls attend: extrude", "needs selected boundary");

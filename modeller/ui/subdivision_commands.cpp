@@ -10,6 +10,7 @@
 #include "modeller/mesh/divide.h"
 #include "modeller/mesh/fatal_stops.h"
 #include "modeller/mesh/mouse_pointers.h"
+#include "modeller/mesh/room_alerts.h"
 #include "modeller/mesh/smooth_subdivide.h"
 #include "modeller/ui/command_frame.h"
 #include "modeller/ui/modeller_ui.h"
@@ -17,18 +18,18 @@
 
 namespace {
 
-// The alert of a refusal; each command writes the limit of the edges its
-// own way.
-const char* refusal_text(SubdivideResult r, const char* too_many_edges) {
+// The alert of a refusal: the room alerts, or the text of the limit of the
+// edges, which each command writes its own way.
+void refusal_alert(SubdivideResult r, const char* too_many_edges) {
   switch (r) {
     case SubdivideResult::kTooManyTriangles:
-      return "MAX SHAPES: 500.000";
+      return max_shapes_alert();
     case SubdivideResult::kTooManyVertices:
-      return "MAX POINTS: 500.000";
+      return max_points_alert();
     case SubdivideResult::kNoMemory:
-      return "Pls, needs more RAM for this";
+      return alert_ok("Pls, needs more RAM for this");
     default:
-      return too_many_edges;
+      return alert_ok(too_many_edges);
   }
 }
 
@@ -54,13 +55,13 @@ int apply_divide(int selected_only) {
   }
   if (4 * static_cast<int64_t>(mesh->num_triangles) >= mesh->triangle_capacity - 1) {
     waiting_done();
-    alert_ok("MAX SHAPES: 500.000");
+    max_shapes_alert();
     return D_O_K;
   }
   const SubdivideResult r = divide_triangle_mesh(mesh);
   if (r != SubdivideResult::kDone) {
     waiting_done();
-    alert_ok(refusal_text(r, "MAX LINES: 1000000"));
+    refusal_alert(r, "MAX LINES: 1000000");
     // Only a save made by this call may be read back: an older undo file
     // would replace the mesh with something else.
     if (saved) reload_undo_file();
@@ -90,7 +91,7 @@ int apply_smooth(float s, int avg, int selected_only) {
   }
   if (r == SubdivideResult::kNoMemory) reqfree2();  // the program ends there
   if (r != SubdivideResult::kDone) {
-    alert_ok(refusal_text(r, "MAX LINES: 1.000.000"));
+    refusal_alert(r, "MAX LINES: 1.000.000");
     return D_O_K;
   }
   work.put_back(n);
