@@ -162,8 +162,7 @@ int main() {
         old_hops.assign(grid_nv, -1);
       },
       [&] {
-        components_oracle::EdgeWalk old{ananow, old_dist.data(), old_hops.data(), 200};
-        old.from(middle, 0.0f, 0);
+        components_oracle::depth_first_walk(ananow, middle, 200, old_dist.data(), old_hops.data());
       });
   int old_reached = 0, differ = 0;
   for (size_t i = 0; i < grid_nv; i++) {

@@ -114,8 +114,9 @@ bool in_mesh(const Mesh* m, int v) { return v >= 0 && v < m->num_vertices; }
 void shortest_within_hop_limit(WalkNeighbours& walk, int v, float d, int h) {
   const size_t nv = static_cast<size_t>(walk.mesh()->num_vertices);
   std::vector<float> best(nv);
-  std::vector<int> best_hops(nv, -1);  // -1 while no path arrives
-  std::vector<int> layer_of(nv, h);    // the last layer a vertex was put in
+  // The hop count of each vertex's length, -1 while no path arrives: k once
+  // the vertex is in layer k.
+  std::vector<int> best_hops(nv, -1);
   std::vector<int> reached;
   struct Step {
     int v;
@@ -135,12 +136,9 @@ void shortest_within_hop_limit(WalkNeighbours& walk, int v, float d, int h) {
         const size_t w = static_cast<size_t>(n.w);
         if (best_hops[w] >= 0 && !(d2 < best[w])) continue;
         if (best_hops[w] < 0) reached.push_back(n.w);
+        if (best_hops[w] != k) next.push_back(Step{n.w, 0.0f});
         best[w] = d2;
         best_hops[w] = k;
-        if (layer_of[w] != k) {
-          layer_of[w] = k;
-          next.push_back(Step{n.w, 0.0f});
-        }
       }
     for (Step& s : next) s.d = best[static_cast<size_t>(s.v)];
     std::swap(layer, next);
