@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <initializer_list>
 
-static_assert(D_O_K == kDialogOk);
-
 namespace {
 
 // Allegro's alert when a screen exists; on the console its lines otherwise.

@@ -12,9 +12,6 @@
 // selector). A null hook is skipped.
 #pragma once
 
-// The dialog code that keeps the modeller dialog running (Allegro's D_O_K).
-inline constexpr int kDialogOk = 0;
-
 struct ModellerHooks {
   // Allegro's alert(): up to three lines, one or two buttons with their keys.
   int (*alert)(const char* s1, const char* s2, const char* s3, const char* b1, const char* b2,
@@ -27,7 +24,8 @@ struct ModellerHooks {
   // return is followed by exit().
   void (*program_end)(int status);
   // The refreshes of the modeller dialog: the counters, the three flat
-  // views, the items of the dialog, and a draw message to the 3D view pane.
+  // views, the items' enabling, and the 3D view drawn again (into its pane,
+  // or full screen).
   void (*update_numbers)();
   void (*redraw_constructions)();
   void (*showalltheitems)();
