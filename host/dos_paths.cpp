@@ -36,7 +36,6 @@ constexpr const char* kPlaceholder = ".gitkeep";
 
 // The folders the program makes in the root are never writable by group or
 // others, whatever the umask: the programs found in them run only so.
-constexpr fs::perms kSharedWrite = fs::perms::group_write | fs::perms::others_write;
 constexpr mode_t kFolderMode = 0755;
 
 std::vector<std::string> split_components(std::string_view p) {
@@ -127,8 +126,7 @@ bool copy_tree(const fs::path& src, const fs::path& dst, std::error_code& ec) {
     if (fs::is_symlink(st)) {
       fs::copy_symlink(from, to, ec);
     } else if (fs::is_directory(st)) {
-      fs::create_directory(to, ec);
-      if (!ec) fs::permissions(to, kSharedWrite, fs::perm_options::remove, ec);
+      if (mkdir(to.c_str(), kFolderMode) != 0) ec.assign(errno, std::generic_category());
       if (ec || !copy_tree(from, to, ec)) return false;
     } else if (fs::is_regular_file(st)) {
       fs::copy_file(from, to, ec);

@@ -39,12 +39,18 @@ const PACKFILE_VTABLE kStreamVtable = {stream_close, stream_getc, stream_ungetc,
                                        stream_seek,  stream_eof,  stream_error};
 
 bool write_through(const std::string& path, BITMAP* bmp, const RGB* pal, PictureFormat format) {
+  // The library's writers scale components of 0..63 through a table of 64
+  // entries: each one is masked to 6 bits first.
+  PALETTE six;
+  for (int i = 0; i < PAL_SIZE; ++i)
+    six[i] = {static_cast<unsigned char>(pal[i].r & 63), static_cast<unsigned char>(pal[i].g & 63),
+              static_cast<unsigned char>(pal[i].b & 63), 0};
   host::ReplacingWriter out;
   if (!out.open(path)) return false;
   PACKFILE* pf = pack_fopen_vtable(&kStreamVtable, out.file());
   if (!pf) return false;
   const int r =
-      format == PictureFormat::Bmp ? save_bmp_pf(pf, bmp, pal) : save_pcx_pf(pf, bmp, pal);
+      format == PictureFormat::Bmp ? save_bmp_pf(pf, bmp, six) : save_pcx_pf(pf, bmp, six);
   pack_fclose(pf);
   return r == 0 && out.commit();
 }
@@ -60,12 +66,7 @@ void dump_rect(const std::string& dos_name, int x, int y, int w, int h) {
     return;
   }
   blit(src, copy, x, y, 0, 0, w, h);
-  PALETTE pal;
-  for (int i = 0; i < PAL_SIZE; ++i)
-    pal[i] = {static_cast<unsigned char>(a_palette8[i].r & 63),
-              static_cast<unsigned char>(a_palette8[i].g & 63),
-              static_cast<unsigned char>(a_palette8[i].b & 63), 0};
-  write_picture_file(dos_name, copy, pal, PictureFormat::Bmp);
+  write_picture_file(dos_name, copy, a_palette8, PictureFormat::Bmp);
   destroy_bitmap(copy);
 }
 

@@ -13,9 +13,10 @@ void RIDEREVURxyscreenbmp();
 
 enum class PictureFormat { Bmp, Pcx };
 
-// Writes the bitmap with the palette (entries 0..63) through the library's
-// BMP or PCX writer into the file of that DOS name, through the replacing
-// writer: the old file stays as it was unless the new one is complete.
+// Writes the bitmap with the palette (each component masked to 6 bits)
+// through the library's BMP or PCX writer into the file of that DOS name,
+// through the replacing writer: the old file stays as it was unless the new
+// one is complete.
 // False when it was not written; then the line "    FILE NOT WRITTEN: NAME"
 // has been printed, as neither the words nor the modeller's dump have a
 // failure answer.

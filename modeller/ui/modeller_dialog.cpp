@@ -283,12 +283,7 @@ int dump_screen() {
   PALETTE pal;
   host::StoredRGB stored[256];
   host::gl_get_palette(stored);
-  for (int i = 0; i < PAL_SIZE; ++i) {
-    pal[i].r = stored[i].r & 63;
-    pal[i].g = stored[i].g & 63;
-    pal[i].b = stored[i].b & 63;
-    pal[i].filler = 0;
-  }
+  for (int i = 0; i < PAL_SIZE; ++i) pal[i] = {stored[i].r, stored[i].g, stored[i].b, 0};
   BITMAP* sub = create_sub_bitmap(screen, 0, 0, SCREEN_W, SCREEN_H);
   if (sub) {
     write_picture_file("dump.pcx", sub, pal, PictureFormat::Pcx);

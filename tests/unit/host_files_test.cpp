@@ -1,14 +1,11 @@
 // File facts, folder listings and the replacing writer.
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <set>
 #include <string>
 
@@ -20,6 +17,7 @@
 
 namespace fs = std::filesystem;
 using host::FileType;
+using host_test::in_child;
 using host_test::read_file;
 using host_test::TempFolder;
 using host_test::write_file;
@@ -143,23 +141,6 @@ TEST(HostFiles, ReplacingWriterReplacesOnlyARegularFile) {
   EXPECT_TRUE(fs::is_fifo(t.path() + "/pipe"));
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
   expect_only(t.path(), {"folder", "pipe", "device"});
-}
-
-// Runs `body` in a child process and gives its exit status (-1 when it was
-// killed: by SIGXFSZ, for one). With `fsize` the child may write files of at
-// most that many bytes; with `uid` it runs as that user.
-int in_child(const std::function<int()>& body, rlim_t fsize = RLIM_INFINITY, uid_t uid = 0) {
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (uid != 0 && (setgid(uid) != 0 || setuid(uid) != 0)) _exit(90);
-    const rlimit limit{fsize, fsize};
-    if (fsize != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(91);
-    _exit(body());
-  }
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid) return -2;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // Writes `text` through a replacing writer on `path`: 0 when committed, 1

@@ -1,15 +1,19 @@
 // Shared helpers of the host-layer tests: a platform root in a temporary
-// folder, environment settings restored afterwards, console capture.
+// folder, environment settings restored afterwards, console capture, a
+// child process with a file-size limit or as another user.
 #pragma once
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -149,5 +153,23 @@ class CaptureStdout {
   int saved_ = -1;
   std::string text_;
 };
+
+// Runs `body` in a child process and gives its exit status (-1 when it was
+// killed: by SIGXFSZ, for one; -2 when it could not be run). With `fsize` the
+// child may write files of at most that many bytes; with `uid` it runs as
+// that user.
+inline int in_child(const std::function<int()>& body, rlim_t fsize = RLIM_INFINITY, uid_t uid = 0) {
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (uid != 0 && (setgid(uid) != 0 || setuid(uid) != 0)) _exit(90);
+    const rlimit limit{fsize, fsize};
+    if (fsize != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(91);
+    _exit(body());
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid) return -2;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 }  // namespace host_test

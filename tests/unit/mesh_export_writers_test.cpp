@@ -2,9 +2,6 @@
 // worked out by hand from the formats, then the same files read by real
 // readers (POV-Ray, tovrmlx3d, assimp, Evolver).
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -15,6 +12,7 @@
 #include <vector>
 
 #include "host/files.h"
+#include "host_test_support.h"
 #include "mesh_test_support.h"
 #include "modeller/mesh/export_writers.h"
 #include "modeller/mesh/raw_reader.h"
@@ -344,18 +342,13 @@ TEST_F(MeshExportWriters, PastTheFileSizeLimitEveryExportFailsAndKeepsTheOldFile
   ScratchFolder::write("old.out", "old contents\n");
   for (size_t k = 0; k < std::size(writers); ++k) {
     // A child that may write files of at most 16 bytes writes over it.
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      host::ignore_file_size_signal();
-      const rlimit limit{16, 16};
-      setrlimit(RLIMIT_FSIZE, &limit);
-      _exit(writers[k](ananow, "old.out") == -1 ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer " << k;
+    const int status = host_test::in_child(
+        [&] {
+          host::ignore_file_size_signal();
+          return writers[k](ananow, "old.out") == -1 ? 0 : 1;
+        },
+        16);
+    EXPECT_EQ(status, 0) << "writer " << k;
     EXPECT_EQ(ScratchFolder::read("old.out"), "old contents\n") << "writer " << k;
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),

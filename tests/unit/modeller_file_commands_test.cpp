@@ -2,10 +2,7 @@
 // boxes are scripted through the modeller's hooks, then the files and the
 // live mesh are looked at.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <deque>
@@ -13,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "host/files.h"
+#include "host_test_support.h"
 #include "mesh_test_support.h"
 #include "modeller/mesh/tri_files.h"
 #include "modeller/ui/file_commands.h"
@@ -303,20 +302,16 @@ TEST_F(ModellerFileCommands, AWriteCutShortLeavesTheOldFile) {
   ScratchFolder::write("keep.tri", old);
   chmod("keep.tri", 0640);
   // A child that may write files of at most 1000 bytes saves over it.
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{1000, 1000};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    chosen_paths = {"keep.tri"};
-    overwrite_answers = {1};
-    save_tri();
-    _exit(alerts() == Texts{"Couldn't save|keep.tri|ON"} ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const int status = host_test::in_child(
+      [&] {
+        host::ignore_file_size_signal();
+        chosen_paths = {"keep.tri"};
+        overwrite_answers = {1};
+        save_tri();
+        return alerts() == Texts{"Couldn't save|keep.tri|ON"} ? 0 : 1;
+      },
+      1000);
+  EXPECT_EQ(status, 0);
   EXPECT_EQ(ScratchFolder::read("keep.tri"), old);
   EXPECT_EQ(std::filesystem::status("keep.tri").permissions() & std::filesystem::perms::all,
             std::filesystem::perms(0640));
