@@ -100,10 +100,16 @@ bool restore_folder(const FolderState& was) {
   for (const FolderEntry& e : was) {
     if (e.type == Type::folder) {
       fs::create_directory(root / e.path, ec);
-    } else if (e.type == Type::file && e.kept &&
-               !same_entry(entry_of((root / e.path).string(), e.path), e, false)) {
-      std::ofstream out(root / e.path, std::ios::binary | std::ios::trunc);
-      out.write(e.bytes.data(), static_cast<std::streamsize>(e.bytes.size()));
+    } else if (e.type == Type::file) {
+      const FolderEntry now = entry_of((root / e.path).string(), e.path);
+      if (!e.kept) {
+        // A larger file's bytes were not kept: one written since (its time
+        // moved) cannot be put back, even at the same size.
+        if (!same_entry(now, e, true)) return false;
+      } else if (!same_entry(now, e, false)) {
+        std::ofstream out(root / e.path, std::ios::binary | std::ios::trunc);
+        out.write(e.bytes.data(), static_cast<std::streamsize>(e.bytes.size()));
+      }
     }
   }
   for (auto it = was.rbegin(); it != was.rend(); ++it) {

@@ -183,8 +183,7 @@ void perform_on_both_roads(const InputRun& run, const uint8_t* data, size_t size
   if (g_twin.pid == 0) start_twin(run);
   static Observation plain, fast;
   const FolderState files = folder_state();
-  const ClockStart clock = start_virtual_clock();
-  stop_virtual_clock();
+  const ClockStart clock = real_clock_start();
   const PlainRun plain_run = perform_in_twin(clock, data, size, plain);
   // The fast road starts from the files the plain road started from.
   FolderState plain_files;

@@ -33,13 +33,11 @@ int64_t next_read_ns(int64_t start_ns) { return start_ns + ++g_reads * 1000000; 
 
 namespace fuzz {
 
-ClockStart start_virtual_clock() {
+ClockStart real_clock_start() {
   struct timespec mono, wall;
   real_clock_gettime(CLOCK_MONOTONIC, &mono);
   real_clock_gettime(CLOCK_REALTIME, &wall);
-  const ClockStart start{ns_of(mono), ns_of(wall)};
-  start_virtual_clock(start);
-  return start;
+  return ClockStart{ns_of(mono), ns_of(wall)};
 }
 
 void start_virtual_clock(const ClockStart& start) {

@@ -17,9 +17,10 @@ struct ClockStart {
   int64_t wall_ns;
 };
 
-// Starts the clock at the real time now, or at a start given (a second
-// run of the same input in another process), and gives its start.
-ClockStart start_virtual_clock();
+// The real clocks now, as a start for the runs of one input.
+ClockStart real_clock_start();
+// Starts the clock at `start` (the same start for both runs of an input,
+// one of them in another process).
 void start_virtual_clock(const ClockStart& start);
 void stop_virtual_clock();
 
