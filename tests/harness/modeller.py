@@ -29,6 +29,7 @@ import threading
 import time
 
 import xvfb
+from fresh_root import copy_skeleton
 from fresh_root import file_size_limit as file_size_limit_of
 from pcx import px, read_pcx  # noqa: F401  (px is re-exported for the scripts)
 
@@ -103,7 +104,7 @@ class ModellerRun:
     def __enter__(self):
         self.work = tempfile.mkdtemp(prefix="t88m-")
         self.root = os.path.join(self.work, "root")
-        xvfb.copy_skeleton(self.root)
+        copy_skeleton(self.root)
         self.folder = os.path.join(self.root, "KELDO", "KELDOVAN")
         self.dump = os.path.join(self.folder, "dump.pcx")
         self.undo = os.path.join(self.folder, "undotri.txt")
