@@ -29,8 +29,7 @@ import threading
 import time
 
 import xvfb
-from fresh_root import copy_skeleton
-from fresh_root import file_size_limit as file_size_limit_of
+from fresh_root import copy_skeleton, file_size_limit as file_size_limit_of
 from pcx import px, read_pcx  # noqa: F401  (px is re-exported for the scripts)
 
 READY = b"MODELLER READY\n"
