@@ -12,7 +12,9 @@ Enter).
         tris = m.undo_section("triangles")
         img = m.snap()            # palette indexes: px(img, x, y)
 
-Programs that open the window without the modeller (graph) call focus()
+Keys typed on stdin (m.session.send_bytes) are taken in their order, but
+not in one order with the window's: m.sync_typed() waits for those typed
+so far. Programs that open the window without the modeller (graph) call focus()
 once their own marker has come on stdout (wait_out). An alert of the
 modeller says "ALERT: " and its first line on stderr once it takes keys.
 ModellerRun(binary, file_size_limit=N) runs the binary (and nothing else)
@@ -27,10 +29,11 @@ import threading
 import time
 
 import xvfb
-from fresh_root import file_size_limit as file_size_limit_of
+from fresh_root import copy_skeleton, file_size_limit as file_size_limit_of
 from pcx import px, read_pcx  # noqa: F401  (px is re-exported for the scripts)
 
 READY = b"MODELLER READY\n"
+CTRL_Z = b"\x1a"
 # How long a modifier stays down after the key it goes with.
 MODIFIER_HOLD = 0.15
 
@@ -45,8 +48,10 @@ class Session:
         self.out = b""
         self.err = b""
         self.lock = threading.Lock()
-        threading.Thread(target=self._read, args=("out",), daemon=True).start()
-        threading.Thread(target=self._read, args=("err",), daemon=True).start()
+        self.readers = [threading.Thread(target=self._read, args=(which,), daemon=True)
+                        for which in ("out", "err")]
+        for reader in self.readers:
+            reader.start()
 
     def _read(self, which):
         stream = self.proc.stdout if which == "out" else self.proc.stderr
@@ -98,7 +103,7 @@ class ModellerRun:
     def __enter__(self):
         self.work = tempfile.mkdtemp(prefix="t88m-")
         self.root = os.path.join(self.work, "root")
-        xvfb.copy_skeleton(self.root)
+        copy_skeleton(self.root)
         self.folder = os.path.join(self.root, "KELDO", "KELDOVAN")
         self.dump = os.path.join(self.folder, "dump.pcx")
         self.undo = os.path.join(self.folder, "undotri.txt")
@@ -128,11 +133,14 @@ class ModellerRun:
         self.session.send(line)
 
     def finish(self, line, seconds=30):
-        """Sends the last line, ends stdin and waits for the run to end: its
-        exit status."""
+        """Sends the last line, ends stdin and waits for the run to end and
+        for all it wrote to be gathered: its exit status."""
         self.session.send(line)
         self.session.proc.stdin.close()
-        return self.session.proc.wait(timeout=seconds)
+        status = self.session.proc.wait(timeout=seconds)
+        for reader in self.session.readers:
+            reader.join(timeout=seconds)
+        return status
 
     def wait_out(self, marker, seconds=20.0):
         return self.session.wait("out", marker if isinstance(marker, bytes) else marker.encode(),
@@ -217,6 +225,16 @@ class ModellerRun:
         are taken in order, so the dump of a Ctrl-Z sent now comes after
         them. False when no dump came."""
         return self.snap()[0] != 0
+
+    def sync_typed(self):
+        """Waits until the dialogs have handled every key sent on stdin so far
+        (the window's keys and stdin's are not taken in one order): the
+        dump of a Ctrl-Z typed after them comes once they are taken. False
+        when no dump came."""
+        if os.path.exists(self.dump):
+            os.remove(self.dump)
+        self.session.send_bytes(CTRL_Z)
+        return wait_for_file(self.dump)
 
     def load_mesh(self, text):
         """The mesh in "undotri.txt" loaded with "&Get back, maybe" (Alt-M g);

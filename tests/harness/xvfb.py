@@ -4,8 +4,6 @@ import os
 import subprocess
 import time
 
-from fresh_root import SKELETON, copy_skeleton  # noqa: F401  (the scripts copy it through this module)
-
 
 class Xvfb:
     def __init__(self, size="1280x1024x24"):

@@ -11,7 +11,6 @@ save"), the undo file (Ctrl-W) and "dump.pcx" (Ctrl-Z)."""
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 from fresh_root import FreshRoot, file_size_limit  # noqa: E402
@@ -115,12 +114,10 @@ def modeller_writers(m, check):
     check(m.session.wait("err", b"ALERT: Couldn't save\n", 20) is not None,
           "&Save over the old file shows Couldn't save", m.session.err)
     check(read(saved) == b"old tri\n", "the saved file keeps its old contents")
-    m.session.send_bytes(b"\r")  # the alert's ON
-    time.sleep(1.0)
-
+    # The alert's ON, then Ctrl-W and Enter on the meld dialog, typed on
+    # stdin so that they are taken in that order.
     write(m.undo, b"old undo\n")
-    m.ctrl("w", pause=1.0)
-    m.xdo("key", "Return")
+    m.session.send_bytes(b"\r\x17\r")
     check(m.session.wait("err", b"    FILE NOT WRITTEN: undotri.txt\n", 10) is not None
           and read(m.undo) == b"old undo\n",
           "the undo save keeps the old file and says so", m.session.err)
@@ -133,7 +130,6 @@ def modeller_writers(m, check):
 
     # Esc out of the modeller, then a line at the prompt.
     m.session.send_bytes(b"\x1b")
-    time.sleep(1.0)
     m.send(":alive pop")
     check(m.wait_out(b"alive\n", 20) is not None and m.session.proc.poll() is None,
           "the modeller lives and hands back the prompt", m.session.proc.poll())

@@ -8,7 +8,6 @@ and 10, "&Open" left with Esc leaves the mesh as it was."""
 
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 from modeller import ModellerRun, undo_sections, wait_for_file  # noqa: E402
@@ -42,7 +41,7 @@ def main():
         # The path buffer starts at the user's texts folder.
         check(menu("o"), "&Open shows the disk view")
         m.session.send_bytes(b"in.raw\r")
-        time.sleep(1.5)
+        check(m.sync_typed(), "the disk view closes on Enter")
         sections = undo_sections(m.save_undo() or "")
         check(sections.get("triangles") == ["0 1 2"] and len(sections.get("vertices", [])) == 3,
               "the RAW file's triangle is appended", sections)
@@ -70,22 +69,18 @@ def main():
         check(m.session.wait("err", VIEW_READY, 20) is not None,
               '"No" shows the selector again')
         m.session.send_bytes(b"\r")
-        overwrite_alert()
+        check(overwrite_alert(), "saving over the file asks again")
         m.session.send_bytes(b"y")
-        deadline = time.time() + 20
-        while os.stat(out).st_mtime == 0 and time.time() < deadline:
-            time.sleep(0.1)
-        time.sleep(0.3)
-        check(os.stat(out).st_mtime > 0 and open(out).read() == first,
+        check(m.sync_typed() and os.stat(out).st_mtime > 0 and open(out).read() == first,
               '"Yes" writes the file again')
 
         os.utime(out, (0, 0))
         check(menu("s"), "a third &Save shows the disk view")
         m.session.send_bytes(b"\r")
-        overwrite_alert()
+        check(overwrite_alert(), "a third save over the file asks first")
         m.session.send_bytes(b"\x1b")
-        time.sleep(1.5)
-        check(os.stat(out).st_mtime == 0, '"BACK" (Esc) ends without writing')
+        check(m.sync_typed() and os.stat(out).st_mtime == 0,
+              '"BACK" (Esc) ends without writing')
 
     # "@" 14 and 10, then "&Open" left with Esc: the mesh stays.
     with ModellerRun(binary) as m:
@@ -107,8 +102,7 @@ def menu_open_and_escape(m):
     m.keys("o", pause=0.2)
     ok = m.session.wait("err", VIEW_READY, 20) is not None
     m.session.send_bytes(b"\x1b")
-    time.sleep(1.0)
-    return ok
+    return m.sync_typed() and ok
 
 
 if __name__ == "__main__":

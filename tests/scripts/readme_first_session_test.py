@@ -8,7 +8,6 @@ The table is read from the README itself, so the two cannot drift apart."""
 import os
 import re
 import sys
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "harness"))
@@ -63,16 +62,19 @@ def main():
         for typed, want in rows:
             if typed == "bye":
                 status = m.finish(typed)
-                time.sleep(0.2)
                 check(status == 0, "bye ends the run with status 0", status)
                 check(printed(m.session.out) == want, f"{typed!r} prints {want!r}",
                       m.session.out)
                 continue
-            m.send(typed)
             if typed == "triang":
+                # The marker waits in the line already read while the modeller
+                # runs, so it comes only once Esc in the window has been taken.
+                m.send(f"{typed} {SYNC}")
                 if check(m.ready(), "triang opens the modeller"):
                     m.keys("Escape")
-            m.send(SYNC)
+            else:
+                m.send(typed)
+                m.send(SYNC)
             got = m.wait_out(SYNC_OUT, 30)
             if not check(got is not None, f"{typed!r} runs and the prompt answers"):
                 break

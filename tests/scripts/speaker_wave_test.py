@@ -7,14 +7,12 @@ device, or at a card that does not exist, a tone runs silently: nothing on
 stderr, status 0."""
 
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import wave
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
-import xvfb  # noqa: E402
+from fresh_root import FreshRoot  # noqa: E402
 from tally import Tally  # noqa: E402
 
 PROGRAM = b"440 tone 300 goodpause 0 tone 100 goodpause 18 tone 200 goodpause\n"
@@ -49,10 +47,8 @@ def main():
     binary = sys.argv[1]
     tally = Tally()
     check = tally.check
-    work = tempfile.mkdtemp(prefix="t88s-")
-    try:
-        root = os.path.join(work, "root")
-        xvfb.copy_skeleton(root)
+    with FreshRoot() as fresh:
+        work, root = fresh.work, fresh.root
         wav = os.path.join(work, "speaker.wav")
         env = dict(os.environ, TARNEL88_ROOT=root, TARNEL88_SPEAKER_WAV=wav)
         r = subprocess.run([binary], input=PROGRAM, capture_output=True, env=env, cwd=work,
@@ -100,8 +96,6 @@ def main():
             check(r.returncode == 0 and r.stderr == b"" and r.stdout == b"HI ",
                   f"a tone on the {name} device runs silently",
                   (r.returncode, r.stderr[:200], r.stdout))
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
     return tally.finish()
 
 

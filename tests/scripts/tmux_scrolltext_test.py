@@ -128,7 +128,7 @@ def one_size(check, binary, work, root, cols, rows):
         check([t for t, _ in got] == before, f"{size}: the rows are written", got)
         history = tmux.value("#{history_size}")
         tmux.run("send-keys", "x")
-        got = tmux.wait_screen(lambda t: t[0] == before[1])
+        got = tmux.wait_screen(lambda t: t == after)
         texts = [t for t, _ in got]
         check(texts == after, f"{size}: rows 2..{rows} move up by one, the last row stays",
               f"\n got  {texts}\n want {after}")

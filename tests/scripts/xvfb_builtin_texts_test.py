@@ -6,13 +6,12 @@ nothing); without a display `orlen` reports the mode and prints in text
 mode."""
 
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import xvfb  # noqa: E402
+from fresh_root import FreshRoot  # noqa: E402
 from tally import Tally  # noqa: E402
 
 MSG = b"Is your PC standard with a Vesa1-compatible videocard?"
@@ -22,10 +21,8 @@ def main():
     binary = sys.argv[1]
     tally = Tally()
     check = tally.check
-    work = tempfile.mkdtemp(prefix="t88t-")
-    try:
-        root = os.path.join(work, "root")
-        xvfb.copy_skeleton(root)
+    with FreshRoot() as fresh:
+        work, root = fresh.work, fresh.root
         folder = os.path.join(root, "KELDO", "KELDOVAN")
         with xvfb.Xvfb() as display:
             env = dict(os.environ, DISPLAY=display, TARNEL88_ROOT=root)
@@ -43,14 +40,11 @@ def main():
                   "the essays print and the line after the key runs", r.stdout[-40:])
             check(MSG not in r.stdout, "the mode sets succeed under Xvfb")
 
-        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "XAUTHORITY")}
-        env["TARNEL88_ROOT"] = root
+        env = fresh.env
         r = subprocess.run([binary], input=b"orlen\n", capture_output=True, cwd=work, env=env,
                            timeout=30)
         check(r.returncode == 0 and r.stdout.startswith(b"HI " + MSG + b"ON A TEACHER"),
               "without a display orlen reports and prints in text mode", r.stdout[:80])
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
     return tally.finish()
 
 

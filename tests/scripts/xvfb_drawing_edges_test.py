@@ -6,13 +6,12 @@ the run draws them all, lives and prints its last line. Which pixels the
 words set is checked in xvfb_drawing_words_test.py."""
 
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import xvfb  # noqa: E402
+from fresh_root import FreshRoot  # noqa: E402
 from tally import Tally  # noqa: E402
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
@@ -96,11 +95,9 @@ def sweep(w, h):
 REPRODUCER = b"graph\n500 768 -1 5 circle\n3 pop\n"
 
 
-def run(binary, program, root, work):
-    with xvfb.Xvfb() as display:
-        env = dict(os.environ, DISPLAY=display, TARNEL88_ROOT=root)
-        return subprocess.run([binary], input=program, capture_output=True, cwd=work, env=env,
-                              timeout=240)
+def run(binary, program, r, display):
+    return subprocess.run([binary], input=program, capture_output=True, cwd=r.work,
+                          env=dict(r.env, DISPLAY=display), timeout=240)
 
 
 def main():
@@ -108,25 +105,19 @@ def main():
     tally = Tally()
     check = tally.check
 
-    work = tempfile.mkdtemp(prefix="t88e-")
-    try:
-        root = os.path.join(work, "root")
-        xvfb.copy_skeleton(root)
-
-        r = run(binary, REPRODUCER, root, work)
-        check(r.returncode == 0 and r.stdout.endswith(b"3\n"),
+    with FreshRoot() as r, xvfb.Xvfb() as display:
+        p = run(binary, REPRODUCER, r, display)
+        check(p.returncode == 0 and p.stdout.endswith(b"3\n"),
               "a circle of radius -1 on the bottom row: the run goes on and prints 3",
-              f"status {r.returncode} stdout {r.stdout[-100:]!r} stderr {r.stderr[-300:]!r}")
+              f"status {p.returncode} stdout {p.stdout[-100:]!r} stderr {p.stderr[-300:]!r}")
 
         lines = ["graph"] + sweep(1024, 768) + ["txt2"] + sweep(320, 200)
         lines.append("stk varstk :the-end pop")
-        r = run(binary, ("\n".join(lines) + "\n").encode(), root, work)
-        check(r.returncode == 0 and r.stdout.endswith(b" \n \nthe-end\n"),
+        p = run(binary, ("\n".join(lines) + "\n").encode(), r, display)
+        check(p.returncode == 0 and p.stdout.endswith(b" \n \nthe-end\n"),
               f"{len(lines)} lines of drawing words at the edges: the run prints its last line"
               " with both stacks empty",
-              f"status {r.returncode} stdout {r.stdout[-100:]!r} stderr {r.stderr[-300:]!r}")
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
+              f"status {p.returncode} stdout {p.stdout[-100:]!r} stderr {p.stderr[-300:]!r}")
     return tally.finish()
 
 

@@ -7,14 +7,13 @@ is the library's own (circles, arcs, triangles), lie inside the shape's
 region and hold its defining points."""
 
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import bmp8  # noqa: E402
 import xvfb  # noqa: E402
+from fresh_root import FreshRoot  # noqa: E402
 from tally import Tally  # noqa: E402
 
 
@@ -220,10 +219,8 @@ def main():
     tally = Tally()
     report = tally.check
 
-    work = tempfile.mkdtemp(prefix="t88d-")
-    try:
-        root = os.path.join(work, "root")
-        xvfb.copy_skeleton(root)
+    with FreshRoot() as fresh:
+        work, root = fresh.work, fresh.root
         folder = os.path.join(root, "KELDO", "KELDOVAN")
         lines = ["graph"]
         for i, (_, program, _) in enumerate(CASES):
@@ -265,8 +262,6 @@ def main():
                "xyscreenbmp at x 1000 is clipped to 25 columns",
                xb and f"{xb.width}x{xb.height}")
         report(dump("xc") is None, "xyscreenbmp wholly off the screen writes no file")
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
     return tally.finish()
 
 

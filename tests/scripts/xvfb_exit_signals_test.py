@@ -26,7 +26,7 @@ SIGNAL_RUNS = ((signal.SIGTERM, 20), (signal.SIGQUIT, 10))
 
 def chord_in_the_modeller(check, binary):
     with ModellerRun(binary) as m:
-        m.send("triang")
+        m.send("triang :back pop")
         check(m.ready(), "triang runs the dialog")
         m.load_mesh(MESH)
         m.xdo("keydown", "ctrl", "alt")
@@ -39,7 +39,8 @@ def chord_in_the_modeller(check, binary):
         if not check(m.session.proc.poll() is None, "the run goes on",
                      m.session.proc.returncode):
             return
-        m.keys("Escape", pause=0.5)
+        m.keys("Escape", pause=0)
+        check(m.wait_out("back\n") is not None, "Esc returns to the prompt")
         status = m.finish("bye")
         check(status == 0, "Esc and bye end the run normally", status)
 

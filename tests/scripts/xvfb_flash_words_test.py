@@ -6,15 +6,14 @@ picture, the negative blink of `flashflash`, the channel cycle of
 `rainbowflash`, and pictures that cannot be read."""
 
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import bmp8  # noqa: E402
 import bmp_writer  # noqa: E402
 import xvfb  # noqa: E402
+from fresh_root import FreshRoot  # noqa: E402
 from tally import Tally  # noqa: E402
 
 PIC = [[1, 2, 3, 4], [5, 6, 7, 8], [9, 10, 11, 12]]
@@ -61,10 +60,8 @@ def main():
     binary = sys.argv[1]
     tally = Tally()
     report = tally.check
-    work = tempfile.mkdtemp(prefix="t88f-")
-    try:
-        root = os.path.join(work, "root")
-        xvfb.copy_skeleton(root)
+    with FreshRoot() as fresh:
+        work, root = fresh.work, fresh.root
         folder = os.path.join(root, "KELDO", "KELDOVAN")
         bmp_writer.write_bmp8(os.path.join(folder, "pic.bmp"), PIC, PAL)
         bmp_writer.write_bmp8(os.path.join(folder, "WIDE.BMP"), WIDE, PAL)
@@ -128,8 +125,6 @@ def main():
         report("PICTURE" not in out, "stdout says nothing of the missing pictures")
         report(err.count("    PICTURE NOT READ: nothere.BMP\n") == 3,
                "one stderr line names each picture that was not read", repr(err))
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
     return tally.finish()
 
 

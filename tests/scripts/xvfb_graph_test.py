@@ -4,13 +4,12 @@ closes it, twice in a row; with no display `graph` prints its message and
 the program goes on in text mode."""
 
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import xvfb  # noqa: E402
+from fresh_root import FreshRoot  # noqa: E402
 from tally import Tally  # noqa: E402
 
 WAIT_SECONDS = 40.0
@@ -27,10 +26,8 @@ def main():
     tally = Tally()
     check = tally.check
 
-    work = tempfile.mkdtemp(prefix="t88x-")
-    try:
-        root = os.path.join(work, "root")
-        xvfb.copy_skeleton(root)
+    with FreshRoot() as fresh:
+        work, root = fresh.work, fresh.root
         with xvfb.Xvfb() as display:
             env = dict(os.environ, DISPLAY=display, TARNEL88_ROOT=root)
             proc = subprocess.Popen([binary], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -50,15 +47,12 @@ def main():
             if tally.failed:
                 print("stderr of the run:", err.decode(errors="replace"))
 
-        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "XAUTHORITY")}
-        env["TARNEL88_ROOT"] = root
+        env = fresh.env
         r = subprocess.run([binary], input=b"graph\ngraph\nbye\n", capture_output=True, cwd=work,
                            env=env, timeout=30)
         msg = b"Is your PC standard with a Vesa1-compatible videocard?"
         check(r.returncode == 0 and r.stdout == b"HI " + msg + msg + b" \n \nSEE YOU SOON!\n \n",
               f"without a display graph reports and text mode goes on ({r.stdout!r})")
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
     return tally.finish()
 
 

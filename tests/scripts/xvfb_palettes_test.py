@@ -6,15 +6,14 @@ palette of a `screenbmp` dump, which carries every component masked to 6
 bits."""
 
 import os
-import shutil
 import struct
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import bmp8  # noqa: E402
 import xvfb  # noqa: E402
+from fresh_root import FreshRoot  # noqa: E402
 from tally import Tally  # noqa: E402
 
 # Each query prints lines; each expectation names what it checks.
@@ -98,10 +97,8 @@ def main():
     tally = Tally()
     report = tally.check
 
-    work = tempfile.mkdtemp(prefix="t88p-")
-    try:
-        root = os.path.join(work, "root")
-        xvfb.copy_skeleton(root)
+    with FreshRoot() as fresh:
+        work, root = fresh.work, fresh.root
         folder = os.path.join(root, "KELDO", "KELDOVAN")
         thepal = bmp8.Bmp8(os.path.join(folder, "THEPAL.BMP")).palette
         report(len(thepal) == 256 and len(set(thepal)) > 200,
@@ -146,8 +143,6 @@ def main():
             want = [(0, 0, scale6(10 * i if i < 26 else i)) for i in range(256)]
             report(pal == want, f"the palette of dump {name} is the stored one masked to 6 bits",
                    f"entries 24..27 {pal[24:28]} wanted {want[24:28]}")
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
     return tally.finish()
 
 

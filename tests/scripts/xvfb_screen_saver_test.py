@@ -6,14 +6,13 @@ still waiting, so the line editor reads it as the first key of the next
 line. Stdin stays an open, silent pipe meanwhile."""
 
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import xvfb  # noqa: E402
+from fresh_root import FreshRoot  # noqa: E402
 from tally import Tally  # noqa: E402
 
 WAIT_SECONDS = 15.0
@@ -33,10 +32,8 @@ def main():
     tally = Tally()
     check = tally.check
 
-    work = tempfile.mkdtemp(prefix="t88sc-")
-    try:
-        root = os.path.join(work, "root")
-        xvfb.copy_skeleton(root)
+    with FreshRoot() as fresh:
+        work, root = fresh.work, fresh.root
         with xvfb.Xvfb() as display:
             env = dict(os.environ, DISPLAY=display, TARNEL88_ROOT=root, TARNEL88_SEED="5",
                        TARNEL88_SAVER_SLOT="0")
@@ -62,8 +59,6 @@ def main():
             check(proc.returncode == 0 and out == b"HI 12\n",
                   "the key that ended the demo is left for the line editor",
                   f"status {proc.returncode} {out!r} {err[-300:]!r}")
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
     return tally.finish()
 
 
