@@ -35,7 +35,7 @@ graph 0 :wide flashsec getpal :w screenbmp
 graph 0 :true 1 1 xyflash getpal :t screenbmp
 graph 0 :pic 1 1 flashflash getpal :ff0 screenbmp
 graph 1 :pic 1 1 flashflash getpal :ff1 screenbmp
-graph 1 :pic 1 1 rainbowflash getpal :rb screenbmp
+graph 2 :pic 1 1 rainbowflash getpal :rb screenbmp
 graph 0 :nothere flashsec :m1 screenbmp
 :nothere flash :m2 screenbmp pop
 graph 0 :nothere 5 5 xyflash :m3 screenbmp
@@ -116,8 +116,10 @@ def main():
         rb = dump("rb")
         states = [[(0, 0, g) for (r_, g, b) in PAL6], [(g, 0, 0) for (r_, g, b) in PAL6],
                   [(0, g, 0) for (r_, g, b) in PAL6]]
+        # With 1 sec the wait ends at the next whole second and may run no
+        # pass at all; 2 secs run passes for at least a second.
         report(rb is not None and pal6(rb) in states,
-               "rainbowflash with 1 sec ends in one state of its cycle")
+               "rainbowflash with 2 secs ends in one state of its cycle")
         report(dump("m1") is not None and dump("m3") is not None,
                "flashsec and xyflash stay in graphics mode when the picture is missing")
         report(dump("m2") is None and "m2\n" in out,
